@@ -22,17 +22,23 @@ int StrToInt(const std::string& text);
 // trailing blank, a decimal comma, inf/nan words, hex floats) throws EConvertError.
 double StrToFloat(const std::string& text);
 
-// Fixed notation rounded to at most precision significant digits, with digits decimals
-// (fewer when the precision leaves fewer), the user's decimal separator, a leading minus
-// for negative values and no thousands separator. When the integer part has more digits
-// than precision, exponent notation is written instead (e.g. "1.23E+5"). Halves round
-// away from zero on the value's decimal text (124.125 with 2 digits gives "124.13").
+// Fixed notation rounded to at most precision significant digits (1 to 18), always with
+// digits decimals (0 to 18; zeros fill in past the significant digits: 1.23456 with
+// precision 3 and 4 digits gives "1.2300"), the user's decimal separator, a leading minus
+// for negative values and no thousands separator. A value that rounds to zero has no
+// minus ("0", not "-0"). When the integer part has more digits than precision, exponent
+// notation is written instead: every significant digit, "E", the exponent's sign and its
+// digits (123456 with precision 3 gives "1.23E+5"). Halves round away from zero on the
+// value's exact decimal expansion (124.125 with 2 digits gives "124.13"; 2.675, stored as
+// 2.67499999..., gives "2.67"). NaN and infinities give "NAN", "INF" and "-INF".
 std::string FloatToStrF(double value, int precision, int digits);
 
-// printf-style formatting into a buffer of 20 characters (at most 19 come back):
-// "%<width>d", or "%0<width>d" with zero padding.
+// printf-style formatting into a buffer of 20 characters (at most 19 come back, a longer
+// text is cut): "%<width>d", or "%0<width>d" with zero padding; a negative width
+// left-aligns with blanks as printf's "-" flag does.
 std::string FormatIntPrintf(int value, int width, bool zeroPad);
-// "%<width>.<decimals>f", with the user's decimal separator in place of ".".
+// "%<width>.<decimals>f" (ties round to even on the exact value, as printf does), with the
+// user's decimal separator in place of "."; a negative width left-aligns.
 std::string FormatFloatPrintf(double value, int width, int decimals);
 
 // Double to 32-bit integer, truncating toward zero; NaN or a value outside the 32-bit
