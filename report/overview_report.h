@@ -1,6 +1,7 @@
 #pragma once
 // report/: the coalition summaries and link-unit table in the log, and the CSV overview's
-// required-modules lines and coalition blocks.
+// required-modules lines and coalition blocks. The pieces of a coalition block live in
+// start_end_cells.h, overview_block.h, aircraft_rows.h, ship_rows.h and farp_tacan_rows.h.
 #include "airbase/airbase_catalogue.h"
 #include "model/analysis_state.h"
 #include "model/records.h"
