@@ -1,0 +1,23 @@
+#pragma once
+// Key tests and value cuts of the country, group and route readers.
+// The mission editor writes one key per line and ends every line of a table with a comma,
+// a quoted value with its closing quote before it; the cuts rely on that layout and do
+// not look at the characters they drop.
+#include <string>
+
+#include "model/analysis_state.h"
+
+// True when key occurs in line and its first occurrence begins at column (1-based).
+bool KeyAtColumn(const std::string& line, const std::string& key, int column);
+
+// The value after key, which begins at pos (1-based) in line: a quoted value loses the
+// line's last two characters (closing quote and comma), a plain value its last one.
+std::string QuotedValueAt(const std::string& line, int pos, const std::string& key);
+std::string PlainValueAt(const std::string& line, int pos, const std::string& key);
+
+// The same cuts after the first occurrence of key anywhere in line.
+std::string QuotedValueOf(const std::string& line, const std::string& key);
+std::string PlainValueOf(const std::string& line, const std::string& key);
+
+// The 1-based number of the current line, as the log lines print it.
+std::string CurrentLineNumber(const TAnalysisState& st);

@@ -1,0 +1,16 @@
+#pragma once
+// The route airfields of a plane or helicopter group.
+#include <string>
+
+#include "airbase/airbase_catalogue.h"
+#include "model/analysis_state.h"
+#include "model/records.h"
+
+// Called with CurrentLine on the group's `["route"] = ` line; routeEndMarker is
+// `}, -- end of ["route"]`. Reads the route in four passes from the route line - the
+// first beacon action, airborne starts, departures, landings - and returns the group with
+// its route points (emptied first, then appended in pass order), linkUnit,
+// landingLinkUnit and the four beacon fields set. Leaves the cursor on the route's
+// closing line.
+TMissionGroup ReadRouteAirfields(TAnalysisState& st, TAirbaseCatalogue& ab,
+                                 const std::string& routeEndMarker, TMissionGroup group);
