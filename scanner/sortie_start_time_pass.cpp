@@ -1,0 +1,36 @@
+#include <string>
+
+#include "model/dictionary.h"
+#include "model/line_scanner.h"
+#include "platform/numbers.h"
+#include "scanner/mission_passes.h"
+
+namespace {
+
+const std::string kSortieKey = "[\"sortie\"] = ";
+const std::string kStartTimeKey = "[\"start_time\"] = ";
+
+}  // namespace
+
+std::string StartTimeText(double seconds) {
+  const int t = TruncToInt(seconds);
+  const int hours = t / 3600;
+  const int rest = t - hours * 3600;
+  const int minutes = rest / 60;
+  const int secs = rest - minutes * 60;
+  return FormatInt(hours, 2, true) + ":" + FormatInt(minutes, 2, true) + ":" +
+         FormatInt(secs, 2, true);
+}
+
+void ReadSortieAndStartTime(TAnalysisState& st, TMissionTexts& texts) {
+  // Stops on the last line without examining it, so it never steps past the end.
+  while (st.CurrentLineIndex < st.MissionLines.Count() - 1) {
+    if (LineContains(kSortieKey, st.CurrentLine)) {
+      const std::string key = GetLineStringValue(st, kSortieKey);
+      texts.sortie = LookupDictText(st, "[\"" + key + "\"] = \"");
+    } else if (LineContains(kStartTimeKey, st.CurrentLine)) {
+      texts.startTime = StartTimeText(GetLineFloatValue(st, kStartTimeKey));
+    }
+    st.CurrentLine = NextLine(st);
+  }
+}

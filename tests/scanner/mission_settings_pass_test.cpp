@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
+#include "scanner/mission_passes.h"
+#include "scanner/mission_text_fixture.h"
+
+namespace {
+
+using namespace mission_text;
+using Strings = std::vector<std::string>;
+
+class MissionSettingsPassTest : public DriverTest {
+protected:
+  // Runs the pass from the line at index start.
+  void Run(const Lines& lines, int start = 0) {
+    LoadAt(lines, start);
+    ReadMissionSettings(st, ab, texts);
+  }
+  static Strings FileLines(const std::string& theatre) {
+    return {"The airbase files:", "'" + AbData() + theatre + ".csv'",
+            "'" + AbData() + theatre + "-Coords.csv'", ""};
+  }
+  static Strings MissingPairs(const std::string& theatre) {
+    return {"Uhm :( Missing airbase data file :(", "       '" + AbData() + theatre + ".csv'",
+            "Uhm :( Missing airbase coodinates file",
+            "       '" + AbData() + theatre + "-Coords.csv'"};
+  }
+  TMissionTexts texts;
+};
+
+TEST_F(MissionSettingsPassTest, KeyChainReadsEachSettingUpToTheCoalitionLine) {
+  LoadDictionary({"    [\"DictKey_descriptionText_1\"] = \"Mission text\",",
+                  "    [\"DictKey_descriptionBlueTask_2\"] = \"Blue text\",",
+                  "    [\"DictKey_descriptionRedTask_3\"] = \"Red text\",",
+                  "    [\"DictKey_descriptionNeutralsTask_4\"] = \"Neutral text\","});
+  host.memos[TDescrMemo::Mission] = {"left over from the run before"};
+  const Lines text = Mission(Join({
+      {In(1, "[\"sortie\"] = \"DictKey_sortie_5\",")},
+      DateBlock(5, 6, 2016),
+      {In(1, "[\"descriptionNeutralsTask\"] = \"DictKey_descriptionNeutralsTask_4\","),
+       In(1, "[\"descriptionRedTask\"] = \"DictKey_descriptionRedTask_3\","),
+       In(1, "[\"descriptionBlueTask\"] = \"DictKey_descriptionBlueTask_2\","),
+       In(1, "[\"descriptionText\"] = \"DictKey_descriptionText_1\","),
+       In(1, "[\"coalition\"] = "),
+       In(1, "[\"theatre\"] = \"Caucasus\",")},  // after the stop: never read
+  }));
+  Run(text);
+
+  EXPECT_EQ(host.log, (Strings{"The mission sortie is 'DictKey_sortie_5'"}));
+  EXPECT_EQ(texts.sortie, "DictKey_sortie_5");
+  EXPECT_EQ(texts.missionDate, "05-Jun-2016");
+  EXPECT_EQ(texts.theatre, "--");
+  EXPECT_EQ(host.memos[TDescrMemo::Mission], (Strings{"Mission text"}));
+  EXPECT_EQ(host.memos[TDescrMemo::Blues], (Strings{"Blue text"}));
+  EXPECT_EQ(host.memos[TDescrMemo::Reds], (Strings{"Red text"}));
+  EXPECT_EQ(host.memos[TDescrMemo::Neutrals], (Strings{"Neutral text"}));
+  EXPECT_EQ(st.CurrentLine, In(1, "[\"coalition\"] = "));
+  EXPECT_EQ(st.CurrentLineIndex, IndexOf("[\"coalition\"] = "));
+}
+
+TEST_F(MissionSettingsPassTest, FirstKeyOfTheChainDecidesALine) {
+  struct Case {
+    const char* name;
+    std::string line;
+    std::string theatre, sortie;
+    Strings mission, blues;
+  };
+  LoadDictionary({"    [\"A\"] = \"text A\",", "    [\"B\"] = \"text B\","});
+  const Case cases[] = {
+      {"theatre before sortie", "[\"theatre\"] = \"T\", [\"sortie\"] = \"S\",",
+       "T\", [\"sortie\"] = \"S", "--", {}, {}},
+      {"sortie before a description", "[\"descriptionText\"] = \"A\", [\"sortie\"] = \"B\",",
+       "--", "B", {}, {}},
+      {"mission text before blue task",
+       "[\"descriptionBlueTask\"] = \"B\", [\"descriptionText\"] = \"A\",", "--", "--",
+       {"text A"}, {}},
+      {"blue task alone", "[\"descriptionBlueTask\"] = \"B\",", "--", "--", {}, {"text B"}},
+      {"coalition ends the pass before any key", "[\"coalition\"] = [\"sortie\"] = \"S\",",
+       "--", "--", {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    texts = TMissionTexts{};
+    Run(Mission({In(1, c.line), In(1, "[\"coalition\"] = ")}), 2);
+    EXPECT_EQ(texts.theatre, c.theatre);
+    EXPECT_EQ(texts.sortie, c.sortie);
+    EXPECT_EQ(host.memos[TDescrMemo::Mission], c.mission);
+    EXPECT_EQ(host.memos[TDescrMemo::Blues], c.blues);
+  }
+}
+
+TEST_F(MissionSettingsPassTest, PresentAirbaseFilesAreLoadedMissingOnesReported) {
+  struct Case {
+    const char* theatre;
+    bool loaded;
+  };
+  const Case cases[] = {{"Caucasus", true}, {"Nevada", true}, {"NoSuchTheatre", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.theatre);
+    host.log.clear();
+    ab.Clear();
+    texts = TMissionTexts{};
+    Run(Mission({In(1, std::string("[\"theatre\"] = \"") + c.theatre + "\","), In(1, "[\"coalition\"] = ")}), 2);
+
+    EXPECT_EQ(texts.theatre, c.theatre);
+    const Strings head(host.log.begin(), host.log.begin() + std::min<std::size_t>(4, host.log.size()));
+    EXPECT_EQ(head, FileLines(c.theatre));
+    EXPECT_EQ(!ab.AirbaseNames.empty(), c.loaded);
+    EXPECT_EQ(!ab.AirbaseCoords.empty(), c.loaded);
+    if (c.loaded) {
+      EXPECT_EQ(ab.AirbaseNameLines.Count() > 2, true);
+    } else {
+      const Strings tail(host.log.begin() + 4, host.log.end());
+      EXPECT_EQ(tail, MissingPairs(c.theatre));
+    }
+  }
+}
+
+TEST_F(MissionSettingsPassTest, ATheatreThatIsNoPlainFileNameLoadsNothing) {
+  // "../abData/Caucasus" would reach the real Caucasus files through the parent folder.
+  const char* theatres[] = {"../abData/Caucasus", "../x", "..", ".", "", "sub/Caucasus",
+                            "..\\Caucasus", "Cau\tcasus"};
+  for (const char* theatre : theatres) {
+    SCOPED_TRACE(theatre);
+    host.log.clear();
+    Run(Mission({In(1, std::string("[\"theatre\"] = \"") + theatre + "\","), In(1, "[\"coalition\"] = ")}), 2);
+
+    Strings expected = FileLines(theatre);
+    const Strings pairs = MissingPairs(theatre);
+    expected.insert(expected.end(), pairs.begin(), pairs.end());
+    EXPECT_EQ(host.log, expected);
+    EXPECT_TRUE(ab.AirbaseNames.empty());
+    EXPECT_TRUE(ab.AirbaseCoords.empty());
+  }
+}
+
+TEST_F(MissionSettingsPassTest, PlainFileNames) {
+  struct Case {
+    std::string text;
+    bool plain;
+  };
+  const Case cases[] = {
+      {"Caucasus", true},     {"Persian Gulf", true}, {"..x", true},   {"x..", true},
+      {"Caucasus.old", true}, {"", false},            {".", false},    {"..", false},
+      {"a/b", false},         {"a\\b", false},        {"/etc", false}, {"a\tb", false},
+      {"a\x7f", false},       {std::string("a\0b", 3), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsPlainFileName(c.text), c.plain) << c.text;
+}
+
+TEST_F(MissionSettingsPassTest, SecondTheatreLineReplacesTheFirst) {
+  Run(Mission({In(1, "[\"theatre\"] = \"NoSuchTheatre\","), In(1, "[\"theatre\"] = \"Caucasus\","),
+               In(1, "[\"coalition\"] = ")}),
+      2);
+  EXPECT_EQ(texts.theatre, "Caucasus");
+  EXPECT_EQ(host.log.size(), 4u + 4u + 4u);  // missing pairs for the first, none for the second
+  EXPECT_FALSE(ab.AirbaseNames.empty());
+}
+
+TEST_F(MissionSettingsPassTest, AfterTheModulesHandlerTheLastLineIsExaminedFirstThenFromIndexOne) {
+  // What the required-modules handler leaves: index 0, CurrentLine the last line.
+  const Lines text = {"mission = ", In(1, "[\"sortie\"] = \"first\","), In(1, "[\"coalition\"] = "),
+                      In(1, "[\"sortie\"] = \"last\",")};
+  LoadMission(text);
+  st.CurrentLineIndex = 0;
+  st.CurrentLine = text.back();
+  ReadMissionSettings(st, ab, texts);
+  EXPECT_EQ(host.log, (Strings{"The mission sortie is 'last'", "The mission sortie is 'first'"}));
+}
+
+TEST_F(MissionSettingsPassTest, NoCoalitionLineStepsPastTheEnd) {
+  const Lines text = Mission({In(1, "[\"sortie\"] = \"S\",")});
+  LoadAt(text, 2);
+  EXPECT_THROW(ReadMissionSettings(st, ab, texts), EStringListError);
+  EXPECT_EQ(st.CurrentLineIndex, static_cast<int>(text.size()));
+  EXPECT_EQ(texts.sortie, "S");
+}
+
+}  // namespace
