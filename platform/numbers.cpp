@@ -155,7 +155,8 @@ void ResetDecimalSeparatorFromEnvironment() {
 int StrToInt(const std::string& text) {
   const size_t n = text.size();
   size_t i = 0;
-  while (i < n && IsBlank(text[i])) ++i;
+  // Only blanks may stand before the number; a tab or another control character may not.
+  while (i < n && text[i] == ' ') ++i;
   bool negative = false;
   if (i < n && (text[i] == '+' || text[i] == '-')) {
     negative = text[i] == '-';

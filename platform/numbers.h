@@ -12,10 +12,11 @@ void SetDecimalSeparator(char separator);
 // Re-reads the separator from the environment (what the first call does).
 void ResetDecimalSeparatorFromEnvironment();
 
-// Text to 32-bit integer: leading blanks, an optional sign, then decimal digits within
-// the 32-bit range, or hexadecimal digits (either case, value fitting in 32 bits) after
-// "$", "x", "X", "0x" or "0X". Anything else - empty text, a trailing blank, a decimal
-// point, a stray letter, a value out of range - throws EConvertError.
+// Text to 32-bit integer: leading blanks (spaces, not tabs), an optional sign, then
+// decimal digits within the 32-bit range, or hexadecimal digits (either case, value
+// fitting in 32 bits) after "$", "x", "X", "0x" or "0X". Anything else - empty text, a
+// trailing blank, a decimal point, a stray letter, a value out of range - throws
+// EConvertError.
 int StrToInt(const std::string& text);
 // Text to double with "." as the decimal point: leading blanks, optional sign, digits
 // with an optional fraction and an optional exponent. Anything else (empty text, a

@@ -88,6 +88,19 @@ TEST_F(AirbaseNames, GetAirbaseNameAnswersFromTheTableOrWithDashes) {
   EXPECT_EQ(cat.AirbaseNames.size(), 2u);  // a lookup never adds an entry
 }
 
+TEST_F(AirbaseNames, GetAirbaseNameAnswersOnlyForAFileWithDataLines) {
+  // The map alone is not enough: the names count only while the file they came from
+  // had more than its two header lines.
+  cat.AirbaseNames = {{1, "Alpha"}};
+  for (const int lines : {0, 1, 2}) {
+    cat.AirbaseNameLines.Clear();
+    for (int i = 0; i < lines; ++i) cat.AirbaseNameLines.Add("header");
+    EXPECT_EQ(cat.GetAirbaseName(1), "--") << lines;
+  }
+  cat.AirbaseNameLines.Add("1;1;Alpha");
+  EXPECT_EQ(cat.GetAirbaseName(1), "Alpha");
+}
+
 TEST_F(AirbaseNames, EmptyPathKeepsTheTableAndALaterLoadReplacesIt) {
   cat.ReadAirbaseNamesFile(st, folder.Write("A.csv", kHeader + "1;1;Alpha\n2;2;Bravo\n"));
   cat.ReadAirbaseNamesFile(st, "");

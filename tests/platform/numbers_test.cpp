@@ -51,7 +51,7 @@ TEST(StrToInt, AcceptsDecimalAndHexadecimal) {
       {"0", 0},
       {"12", 12},
       {" 12", 12},
-      {" \t12", 12},
+      {"   12", 12},
       {"+5", 5},
       {"-5", -5},
       {"-0", 0},
@@ -82,6 +82,7 @@ TEST(StrToInt, RejectsEverythingElse) {
       "-2147483649",  "99999999999999999999", "$100000000", "$",     "x",  "0x",
       "$G",  "$ 10",  "0x-5", "+",    "-",    "--5",   "+-5",        "- 5",
       "00x10", "0$10", "12\n",
+      "\t12", " \t12", "\n12",  // only blanks may lead, not tabs or line breaks
   };
   for (const char* text : texts) EXPECT_THROW(StrToInt(text), EConvertError) << '"' << text << '"';
   try {

@@ -121,6 +121,12 @@ TEST(AircraftRowsTest, GroundAndAirborneStartsNameTheAirbaseNearestToEachUnit) {
       {"parking start keeps its cells", {TRoutePoint(22, "Field P", stParking), landing}, true,
        true, {"Parking;22;Field P;Landing;14;Field L;", "Parking;22;Field P;Landing;14;Field L;"}},
       {"no route points", {}, true, true, {"..;-;--;..;-;--;", "..;-;--;..;-;--;"}},
+      // Neither start type applies: the first unit's patch stays and the second full row
+      // repeats it, since the cells it is tested on no longer hold "AIR".
+      {"parking at a field named with AIR", {TRoutePoint(22, "AIRPORT", stParking)}, true, true,
+       {"Parking;22;Field B (1.000 km)PORT;..;-;--;", "Parking;22;Field B (1.000 km)PORT;..;-;--;"}},
+      {"runway at a field named with TBD", {TRoutePoint(9, "TBD Strip", stRunway)}, true, true,
+       {"Runway;9;Field B (1.000 km) Strip;..;-;--;", "Runway;9;Field B (1.000 km) Strip;..;-;--;"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -67,4 +67,21 @@ TEST(OverviewBlockTest, FullRowForTheFirstUnitOrWhenShowAllIsChecked) {
   EXPECT_TRUE(block.IsFullRow(4));
 }
 
+TEST(OverviewBlockTest, RowStepAsksTheCheckBoxAfterEveryRow) {
+  ReportContext ctx;
+  TOverviewBlock block(ctx.st);
+  block.StartCountry("Georgia");
+  block.StartGroup("ship", 1, 1, Group("Fleet", {}));
+  ctx.host.showAll = false;
+  block.RowStep();
+  ctx.host.showAll = true;
+  block.RowStep();
+  ctx.host.showAll = false;
+  block.RowStep();
+
+  EXPECT_EQ(CsvOf(ctx.st), (std::vector<std::string>{"1;Georgia;ship;g1/1;Fleet;;;",
+                                                     "2;;;;;;;",
+                                                     "3;Georgia;ship;g1/1;Fleet;;;"}));
+}
+
 }  // namespace

@@ -106,6 +106,20 @@ TEST_F(GroupUnitsTest, OnlyTheResultGroupReceivesTheUnits) {
   EXPECT_EQ(working.GetName(), "working");
 }
 
+TEST_F(GroupUnitsTest, OnlyTheClosingLineInTheTablesColumnEndsIt) {
+  // A units closing text standing further right, between two entries, is passed over.
+  std::vector<std::string> lines =
+      EditorLines(Indented(Units({ShipUnit(1, 30, "Stennis"), ShipUnit(2, 31, "Escort")}), 4));
+  const auto second = std::find(lines.begin(), lines.end(), std::string(20, ' ') + "[2] = ");
+  ASSERT_NE(second, lines.end());
+  lines.insert(second, std::string(24, ' ') + kUnitsEnd + ",");
+  LoadLines(lines, "[\"units\"] = ");
+  const TMissionGroup group = ReadGroupUnits(st, ab, kUnitsEnd, Pos("[", st.CurrentLine), working, catShip);
+
+  EXPECT_EQ(UnitIds(group), (std::vector<int>{30, 31}));
+  EXPECT_EQ(st.CurrentLineIndex, st.MissionLines.Count() - 1);
+}
+
 TEST_F(GroupUnitsTest, EndMarkerCarriesTheOrdinalNotTheWrittenNumber) {
   // Entry [3] is the table's second entry: its reader looks for the closing line of [2],
   // which never comes, and runs off the end of the text.

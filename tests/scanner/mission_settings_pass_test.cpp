@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -115,6 +117,47 @@ TEST_F(MissionSettingsPassTest, PresentAirbaseFilesAreLoadedMissingOnesReported)
     } else {
       const Strings tail(host.log.begin() + 4, host.log.end());
       EXPECT_EQ(tail, MissingPairs(c.theatre));
+    }
+  }
+}
+
+TEST_F(MissionSettingsPassTest, EachAirbaseFileIsLookedForOnItsOwn) {
+  // A theatre with only one of its two files: the missing one is reported, the other is
+  // still read. The lone file is a copy of a shipped one, removed again at the end.
+  struct Case {
+    const char* name;
+    bool namesPresent;
+  };
+  const Case cases[] = {{"only the names file", true}, {"only the coordinates file", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string theatre = "LoneFile" + std::to_string(::getpid());
+    const std::string source = AbData() + (c.namesPresent ? "Caucasus.csv" : "Caucasus-Coords.csv");
+    const std::string lone = AbData() + theatre + (c.namesPresent ? ".csv" : "-Coords.csv");
+    std::filesystem::copy_file(source, lone, std::filesystem::copy_options::overwrite_existing);
+    struct TRemove {
+      std::string path;
+      ~TRemove() { std::filesystem::remove(path); }
+    } remove{lone};
+
+    host.log.clear();
+    ab.Clear();
+    Run(Mission({In(1, "[\"theatre\"] = \"" + theatre + "\","), In(1, "[\"coalition\"] = ")}), 2);
+
+    EXPECT_EQ(!ab.AirbaseNames.empty(), c.namesPresent);
+    EXPECT_EQ(!ab.AirbaseCoords.empty(), !c.namesPresent);
+    const Strings pairs = MissingPairs(theatre);
+    const Strings missing = c.namesPresent ? Strings(pairs.begin() + 2, pairs.end())
+                                           : Strings(pairs.begin(), pairs.begin() + 2);
+    const Strings other = c.namesPresent ? Strings(pairs.begin(), pairs.begin() + 2)
+                                         : Strings(pairs.begin() + 2, pairs.end());
+    EXPECT_TRUE(ContainsInOrder(host.log, missing)) << ::testing::PrintToString(host.log);
+    EXPECT_FALSE(ContainsInOrder(host.log, {other.front()}));
+    if (!c.namesPresent) {
+      // The names pair comes right after the four file lines, before the coordinates reader.
+      EXPECT_EQ(Strings(host.log.begin() + 4, host.log.begin() + 6), missing);
+    } else {
+      EXPECT_EQ(Strings(host.log.end() - 2, host.log.end()), missing);
     }
   }
 }
