@@ -13,6 +13,7 @@
 #include "model/analysis_state.h"
 #include "platform/numbers.h"
 #include "tests/support/recording_host.h"
+#include "tests/support/test_environment.h"
 
 class TTempFolder {
 public:
@@ -45,19 +46,6 @@ private:
   std::filesystem::path path_;
 };
 
-// The user's decimal separator for the length of one scope.
-class TDecimalSeparatorScope {
-public:
-  explicit TDecimalSeparatorScope(char separator) : saved_(DecimalSeparator()) {
-    SetDecimalSeparator(separator);
-  }
-  ~TDecimalSeparatorScope() { SetDecimalSeparator(saved_); }
-  TDecimalSeparatorScope(const TDecimalSeparatorScope&) = delete;
-  TDecimalSeparatorScope& operator=(const TDecimalSeparatorScope&) = delete;
-
-private:
-  char saved_;
-};
 
 // A fresh host, analysis state, catalogue and scratch folder, with "." as the user's
 // decimal separator.

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "platform/errors.h"
+#include "tests/support/test_environment.h"
 
 namespace {
 
@@ -20,25 +21,6 @@ namespace fs = std::filesystem;
 
 constexpr double kSecond = 1.0 / 86400.0;
 
-// Sets environment variables for one test and puts the old values back afterwards.
-class EnvironmentGuard {
-public:
-  void Set(const char* name, const char* value) {
-    const char* old = std::getenv(name);
-    saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-    if (value == nullptr) unsetenv(name);
-    else setenv(name, value, 1);
-  }
-  ~EnvironmentGuard() {
-    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-      if (it->second) setenv(it->first.c_str(), it->second->c_str(), 1);
-      else unsetenv(it->first.c_str());
-    }
-  }
-
-private:
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
 
 TEST(DateTime, EncodeCountsDaysFromDecember30th1899) {
   struct Case {
@@ -187,7 +169,7 @@ TEST(DateTime, FormatEnUsWritesEnglishMonthAndDropsSeconds) {
 }
 
 TEST(DateTime, DateTimeToStrFallsBackToNumericFormWithoutLocale) {
-  EnvironmentGuard env;
+  TEnvironmentGuard env;
   const TDateTime value = EncodeDateTime(2016, 6, 5, 14, 3, 58);
   for (const char* name : {"C", "POSIX", "no_SUCH.locale"}) {
     env.Set("LC_ALL", name);
@@ -204,7 +186,7 @@ TEST(DateTime, DateTimeToStrFollowsTheUserLocale) {
   locale_t probe = newlocale(LC_TIME_MASK, name, static_cast<locale_t>(nullptr));
   if (probe == static_cast<locale_t>(nullptr)) GTEST_SKIP() << name << " is not installed";
   freelocale(probe);
-  EnvironmentGuard env;
+  TEnvironmentGuard env;
   env.Set("LC_ALL", nullptr);
   env.Set("LC_TIME", name);
   EXPECT_EQ(DateTimeToStr(EncodeDateTime(2016, 6, 5, 14, 3, 58)), "06/05/2016 02:03:58 PM");

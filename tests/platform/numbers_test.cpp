@@ -9,31 +9,10 @@
 #include <optional>
 
 #include "platform/errors.h"
+#include "tests/support/test_environment.h"
 
 namespace {
 
-// Sets environment variables for one test and puts the old values back afterwards.
-class EnvironmentGuard {
-public:
-  void Set(const char* name, const char* value) {
-    saved_.push_back({name, Get(name)});
-    if (value == nullptr) unsetenv(name);
-    else setenv(name, value, 1);
-  }
-  ~EnvironmentGuard() {
-    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-      if (it->second) setenv(it->first.c_str(), it->second->c_str(), 1);
-      else unsetenv(it->first.c_str());
-    }
-  }
-
-private:
-  static std::optional<std::string> Get(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::optional<std::string>(value) : std::nullopt;
-  }
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
 
 // Runs a test with a fixed separator and restores the environment's one afterwards.
 class WithSeparator : public ::testing::Test {
@@ -284,7 +263,7 @@ TEST(TruncToInt, TruncatesTowardZeroWithinThirtyTwoBits) {
 }
 
 TEST(DecimalSeparator, ComesFromEnvironmentInPrecedenceOrder) {
-  EnvironmentGuard env;
+  TEnvironmentGuard env;
   struct Case {
     const char* lcAll;
     const char* lcNumeric;
@@ -316,7 +295,7 @@ TEST(DecimalSeparator, TakesCommaFromADecimalCommaLocale) {
   locale_t probe = newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(nullptr));
   if (probe == static_cast<locale_t>(nullptr)) GTEST_SKIP() << name << " is not installed";
   freelocale(probe);
-  EnvironmentGuard env;
+  TEnvironmentGuard env;
   env.Set("LC_ALL", nullptr);
   env.Set("LC_NUMERIC", name);
   env.Set("LANG", "C");

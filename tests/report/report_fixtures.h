@@ -9,6 +9,7 @@
 #include "model/records.h"
 #include "platform/numbers.h"
 #include "support/recording_host.h"
+#include "support/test_environment.h"
 
 namespace report_test {
 
@@ -50,14 +51,7 @@ inline void LoadCoords(TAirbaseCatalogue& ab,
   }
 }
 
-// Switches the user's decimal separator for one test and puts "." back afterwards.
-class DecimalSeparatorScope {
-public:
-  explicit DecimalSeparatorScope(char separator) { SetDecimalSeparator(separator); }
-  ~DecimalSeparatorScope() { SetDecimalSeparator('.'); }
-  DecimalSeparatorScope(const DecimalSeparatorScope&) = delete;
-  DecimalSeparatorScope& operator=(const DecimalSeparatorScope&) = delete;
-};
+using DecimalSeparatorScope = TDecimalSeparatorScope;
 
 // A fresh host, state and airbase catalogue per test.
 struct ReportContext {
