@@ -32,15 +32,6 @@ protected:
     LoadDictionary(dictionary);
     AnalyseMission(st, ab, "mission");
   }
-  static Strings AirbaseFileLines(const std::string& theatre) {
-    return {"The airbase files:", "'" + AbData() + theatre + ".csv'",
-            "'" + AbData() + theatre + "-Coords.csv'", ""};
-  }
-  static Strings MissingPairs(const std::string& theatre) {
-    return {"Uhm :( Missing airbase data file :(", "       '" + AbData() + theatre + ".csv'",
-            "Uhm :( Missing airbase coodinates file",
-            "       '" + AbData() + theatre + "-Coords.csv'"};
-  }
   static bool Has(const Strings& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   }

@@ -21,15 +21,6 @@ protected:
     LoadAt(lines, start);
     ReadMissionSettings(st, ab, texts);
   }
-  static Strings FileLines(const std::string& theatre) {
-    return {"The airbase files:", "'" + AbData() + theatre + ".csv'",
-            "'" + AbData() + theatre + "-Coords.csv'", ""};
-  }
-  static Strings MissingPairs(const std::string& theatre) {
-    return {"Uhm :( Missing airbase data file :(", "       '" + AbData() + theatre + ".csv'",
-            "Uhm :( Missing airbase coodinates file",
-            "       '" + AbData() + theatre + "-Coords.csv'"};
-  }
   TMissionTexts texts;
 };
 
@@ -109,7 +100,7 @@ TEST_F(MissionSettingsPassTest, PresentAirbaseFilesAreLoadedMissingOnesReported)
 
     EXPECT_EQ(texts.theatre, c.theatre);
     const Strings head(host.log.begin(), host.log.begin() + std::min<std::size_t>(4, host.log.size()));
-    EXPECT_EQ(head, FileLines(c.theatre));
+    EXPECT_EQ(head, AirbaseFileLines(c.theatre));
     EXPECT_EQ(!ab.AirbaseNames.empty(), c.loaded);
     EXPECT_EQ(!ab.AirbaseCoords.empty(), c.loaded);
     if (c.loaded) {
@@ -171,7 +162,7 @@ TEST_F(MissionSettingsPassTest, ATheatreThatIsNoPlainFileNameLoadsNothing) {
     host.log.clear();
     Run(Mission({In(1, std::string("[\"theatre\"] = \"") + theatre + "\","), In(1, "[\"coalition\"] = ")}), 2);
 
-    Strings expected = FileLines(theatre);
+    Strings expected = AirbaseFileLines(theatre);
     const Strings pairs = MissingPairs(theatre);
     expected.insert(expected.end(), pairs.begin(), pairs.end());
     EXPECT_EQ(host.log, expected);

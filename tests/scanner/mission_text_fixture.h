@@ -179,6 +179,16 @@ protected:
   }
 
   static std::string AbData() { return ExeFolder() + "abData/"; }
+  // The log lines that name a theatre's two airbase files, and the pairs that report them missing.
+  static std::vector<std::string> AirbaseFileLines(const std::string& theatre) {
+    return {"The airbase files:", "'" + AbData() + theatre + ".csv'",
+            "'" + AbData() + theatre + "-Coords.csv'", ""};
+  }
+  static std::vector<std::string> MissingPairs(const std::string& theatre) {
+    return {"Uhm :( Missing airbase data file :(", "       '" + AbData() + theatre + ".csv'",
+            "Uhm :( Missing airbase coodinates file",
+            "       '" + AbData() + theatre + "-Coords.csv'"};
+  }
 
   TRecordingHost host;
   TAnalysisState st{host};
