@@ -24,6 +24,7 @@
 #include "platform/ini_file.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "run/process_archive.h"
 #include "ui/anchors.h"
 #include "ui/click_label.h"
 #include "ui/descriptions_window.h"
@@ -79,11 +80,6 @@ std::string HomeFolder() {
   return home;
 }
 
-bool HasArchiveExtension(const std::string& path, bool allowTrk) {
-  const std::string ext = QString::fromStdString(ExtractFileExt(path)).toLower().toStdString();
-  return ext == ".miz" || (allowTrk && ext == ".trk");
-}
-
 }  // namespace
 
 TShellPaths TShellPaths::OfExecutable() {
@@ -91,8 +87,11 @@ TShellPaths TShellPaths::OfExecutable() {
   return {ChangeFileExt(exe, ".ini"), ExtractFilePath(exe)};
 }
 
-TfrmMainZovUriv::TfrmMainZovUriv(TShellPaths paths, QWidget* parent)
-    : QMainWindow(parent), paths_(std::move(paths)), st_(*this) {
+TfrmMainZovUriv::TfrmMainZovUriv(TShellPaths paths, std::shared_ptr<const IRegistry> registry, QWidget* parent)
+    : QMainWindow(parent),
+      paths_(std::move(paths)),
+      registry_(registry ? std::move(registry) : std::make_shared<TLinuxRegistry>()),
+      st_(*this) {
   setObjectName("frmMainZovUriv");
   setWindowTitle("Brennick for DCS World");
   setFont(DesignFont("Tahoma", 11, QFont::SansSerif));
@@ -100,7 +99,7 @@ TfrmMainZovUriv::TfrmMainZovUriv(TShellPaths paths, QWidget* parent)
   BuildMenu();
   // The window previews every key before the focused control.
   keyPreview_ = new TKeyPreview(this, [this](int key, Qt::KeyboardModifiers shift) { FormKeyDown(key, shift); });
-  LastUsed.clear();
+  FLastUsed.clear();
 }
 
 TfrmMainZovUriv::~TfrmMainZovUriv() {
@@ -248,7 +247,7 @@ void TfrmMainZovUriv::RestoreAfterError() {
   SetBusyCursor(false);
   SetCommandsEnabled(true);
   st_.LogEnabled = true;
-  if (!LastUsed.empty() && chdir(LastUsed.c_str()) != 0) {
+  if (!FLastUsed.empty() && chdir(FLastUsed.c_str()) != 0) {
     // The folder may be gone; the next run reports what it finds.
   }
 }
@@ -267,11 +266,11 @@ void TfrmMainZovUriv::FormCreate() {
     chkAirbaseInfo->setChecked(ini.ReadBool("MAIN", "ShowAirbase", false));
     chkShowAll->setChecked(ini.ReadBool("MAIN", "ShowAll", false));
     chkAirbaseInfo->setVisible(!chkReduceSpam->isChecked());
-    LastUsed = ini.ReadString("PATH", "LastUsed", HomeFolder());
+    FLastUsed = ini.ReadString("PATH", "LastUsed", HomeFolder());
   }
-  if (LastUsed.empty()) LastUsed = paths_.ExeFolder;
-  dlgOpenMission->setDirectory(QString::fromStdString(LastUsed));
-  // The 7-Zip search comes with the run: Find7Zip(st_, registry) logs what it finds.
+  if (FLastUsed.empty()) FLastUsed = paths_.ExeFolder;
+  dlgOpenMission->setDirectory(QString::fromStdString(FLastUsed));
+  Find7Zip(st_, *registry_);
 }
 
 void TfrmMainZovUriv::FormShow() {
@@ -289,7 +288,7 @@ void TfrmMainZovUriv::FormClose() {
   ini.WriteBool("MAIN", "ReduceSpam", chkReduceSpam->isChecked());
   ini.WriteBool("MAIN", "ShowAirbase", chkAirbaseInfo->isChecked());
   ini.WriteBool("MAIN", "ShowAll", chkShowAll->isChecked());
-  if (!LastUsed.empty()) ini.WriteString("PATH", "LastUsed", LastUsed);
+  if (!FLastUsed.empty()) ini.WriteString("PATH", "LastUsed", FLastUsed);
   setAcceptDrops(false);
 }
 
@@ -324,8 +323,7 @@ void TfrmMainZovUriv::mnuExitClick() { close(); }
 // ---- commands -------------------------------------------------------------------------
 
 void TfrmMainZovUriv::RunArchive(const std::string& path) {
-  // The run comes from the run layer: ProcessArchive(st_, ab_, path).
-  (void)path;
+  ProcessArchive(st_, ab_, path);
 }
 
 void TfrmMainZovUriv::btnOpenClick() {
@@ -334,8 +332,8 @@ void TfrmMainZovUriv::btnOpenClick() {
     const QStringList files = dlgOpenMission->selectedFiles();
     if (files.isEmpty()) return;
     st_.MissionPath = files.first().toStdString();
-    LastUsed = ExtractFilePath(st_.MissionPath);
-    dlgOpenMission->setDirectory(QString::fromStdString(LastUsed));
+    FLastUsed = ExtractFilePath(st_.MissionPath);
+    dlgOpenMission->setDirectory(QString::fromStdString(FLastUsed));
     RunArchive(st_.MissionPath);
   });
 }
@@ -348,23 +346,13 @@ void TfrmMainZovUriv::btnRepeatClick() {
 }
 
 void TfrmMainZovUriv::btnClearClick() {
-  Guarded([this] {
-    ClearLog();
-    st_.MissionLines.Clear();
-    st_.DictionaryLines.Clear();
-    st_.CsvLines.Clear();
-    for (TDescrMemo memo : {TDescrMemo::Mission, TDescrMemo::Blues, TDescrMemo::Reds, TDescrMemo::Neutrals}) {
-      ClearMemo(memo);
-    }
-    st_.LinkUnits.clear();
-    st_.TotalUnits = 0;
-  });
+  Guarded([this] { ClearResults(st_); });
 }
 
 void TfrmMainZovUriv::btnSaveClick() {
   Guarded([this] {
     // Save never replaces the archive itself nor writes files without a name.
-    if (!HasArchiveExtension(st_.MissionPath, st_.AllowTrkFiles)) {
+    if (!ArchiveExtensionAccepted(st_, st_.MissionPath)) {
       Log(st_, "Sorry, no .miz file to save :(");
       return;
     }
@@ -495,9 +483,9 @@ void TfrmMainZovUriv::WMDropFiles(const QStringList& paths) {
   Guarded([&] {
     if (paths.size() == 1) {
       st_.MissionPath = paths.first().toStdString();
-      LastUsed = ExtractFilePath(st_.MissionPath);
-      dlgOpenMission->setDirectory(QString::fromStdString(LastUsed));
-      if (HasArchiveExtension(st_.MissionPath, st_.AllowTrkFiles)) {
+      FLastUsed = ExtractFilePath(st_.MissionPath);
+      dlgOpenMission->setDirectory(QString::fromStdString(FLastUsed));
+      if (ArchiveExtensionAccepted(st_, st_.MissionPath)) {
         RunArchive(st_.MissionPath);
       } else {
         Beep();

@@ -4,11 +4,14 @@
 // airbase catalogue, implements the analysis host, and forwards its commands to the run.
 #include <QMainWindow>
 #include <QStringList>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "airbase/airbase_catalogue.h"
 #include "model/analysis_state.h"
 #include "model/host.h"
+#include "platform/registry.h"
 
 class QAction;
 class QCheckBox;
@@ -35,7 +38,9 @@ struct TShellPaths {
 class TfrmMainZovUriv : public QMainWindow, public IAnalysisHost {
   Q_OBJECT
 public:
-  explicit TfrmMainZovUriv(TShellPaths paths = TShellPaths::OfExecutable(), QWidget* parent = nullptr);
+  // registry: where the 7-Zip search looks (the system's by default).
+  explicit TfrmMainZovUriv(TShellPaths paths = TShellPaths::OfExecutable(),
+                           std::shared_ptr<const IRegistry> registry = nullptr, QWidget* parent = nullptr);
   ~TfrmMainZovUriv() override;
 
   // The components, named as designed.
@@ -67,8 +72,9 @@ public:
   QAction* mnuToggleWordWrap;
   QCheckBox* chkAirbaseInfo;
 
-  // The folder of the last opened or dropped archive, with its trailing "/".
-  std::string LastUsed;
+  // The folder of the last opened or dropped archive, with its trailing "/" (the host's
+  // LastUsed() reads it).
+  std::string FLastUsed;
 
   // Life cycle. The application runs FormCreate once after construction.
   void FormCreate();
@@ -117,11 +123,11 @@ public:
   void ShowMessage(const std::string& text) override;
   void SetCommandsEnabled(bool enabled) override;
   void SetBusyCursor(bool busy) override;
-  std::string LastUsedFolder() const { return LastUsed; }
-  void SetRepeatHint(const std::string& hint);
-  std::string ExeFileName() const;
-  std::string UserAtComputer() const;
-  std::string VersionText() const;
+  std::string LastUsed() const override { return FLastUsed; }
+  void SetRepeatHint(const std::string& hint) override;
+  std::string ExeFileName() const override;
+  std::string UserAtComputer() const override;
+  std::string VersionText() const override;
 
 signals:
   // The window has closed: the program ends.
@@ -143,6 +149,7 @@ private:
   void RunArchive(const std::string& path);
 
   TShellPaths paths_;
+  std::shared_ptr<const IRegistry> registry_;
   TAnalysisState st_;
   TAirbaseCatalogue ab_;
   TfrmMizDescr* frmMizDescr_ = nullptr;
