@@ -209,8 +209,13 @@ TEST_F(ExtractMissionTest, SevenZipThatNeverEndsIsStoppedAtTheLimit) {
   EXPECT_EQ(GetCurrentDir(), WorkingFolder());
   const std::string child = ReadFile(InWorkingFolder("child.pid"));
   ASSERT_FALSE(child.empty());
-  // The killed child may linger a moment as a zombie of init; it must not be running.
-  const std::string stat = ReadFile("/proc/" + child.substr(0, child.size() - 1) + "/stat");
+  // The group was killed: the child goes (as a zombie of init for a moment, perhaps).
+  const std::string statFile = "/proc/" + child.substr(0, child.size() - 1) + "/stat";
+  std::string stat = ReadFile(statFile);
+  for (int i = 0; i < 200 && !stat.empty() && stat.find(") Z") == std::string::npos; ++i) {
+    usleep(10000);
+    stat = ReadFile(statFile);
+  }
   EXPECT_TRUE(stat.empty() || stat.find(") Z") != std::string::npos) << stat;
 }
 
