@@ -77,7 +77,7 @@ TEST_F(ExtractMissionTest, AwkwardFileNamesReachSevenZipAsOneArgument) {
                          "-y.miz", "-ai!x.miz", "@list.miz", "; rm -rf x;.miz", "`id`.miz"};
   for (const char* name : names) {
     SCOPED_TRACE(name);
-    const std::string archive = Archive(name, EditorMembers("mission = \n"));
+    const std::string archive = EditorArchive(name);
     host.log.clear();
     EXPECT_EQ(Extract(archive), "mission");
     EXPECT_TRUE(host.log.empty());
@@ -105,7 +105,7 @@ TEST_F(ExtractMissionTest, ExtensionTestIgnoresCaseAndAdmitsTracksOnlyWhenAllowe
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string archive = Archive(std::string(c.name), EditorMembers("mission = \n"));
+    const std::string archive = EditorArchive(c.name);
     st.AllowTrkFiles = c.allowTrk;
     st.WorkingFolder = "before";
     host.log.clear();
