@@ -51,6 +51,9 @@ TEST_F(ExtractMissionTest, TakesTheDefaultDictionaryWhateverOtherLanguagesFollow
   members.push_back({"l10n/DE/dictionary", "deutsch\n"});
   members.push_back({"l10n/RU/dictionary", "russki\n"});
   EXPECT_EQ(Extract(Archive("Languages.miz", members)), "mission");
+  EXPECT_TRUE(host.log.empty());
+  EXPECT_EQ(GetCurrentDir(), WorkingFolder());
+  EXPECT_EQ(WorkingFolderEntries(), (Strings{"Languages.miz", "dictionary", "mission"}));
   EXPECT_EQ(ReadFile(InWorkingFolder("dictionary")), "default\n");
 }
 
@@ -82,6 +85,7 @@ TEST_F(ExtractMissionTest, AwkwardFileNamesReachSevenZipAsOneArgument) {
     EXPECT_EQ(Extract(archive), "mission");
     EXPECT_TRUE(host.log.empty());
     EXPECT_EQ(st.ArchiveName, name);
+    EXPECT_EQ(GetCurrentDir(), WorkingFolder());
     Strings expected{name, "dictionary", "mission"};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(WorkingFolderEntries(), expected);
@@ -228,6 +232,8 @@ TEST_F(ExtractMissionTest, LeftoverWorkingFolderIsEmptiedWithoutFollowingLinks) 
   fs::permissions(WorkingFolder() + "/old", fs::perms::owner_read | fs::perms::owner_exec);
 
   EXPECT_EQ(Extract(Archive("Patrol.miz", EditorMembers())), "mission");
+  EXPECT_TRUE(host.log.empty());
+  EXPECT_EQ(GetCurrentDir(), WorkingFolder());
   EXPECT_EQ(WorkingFolderEntries(), (Strings{"Patrol.miz", "dictionary", "mission"}));
   EXPECT_EQ(ReadFile(outside + "/keep.txt"), "keep");
 }
@@ -238,6 +244,8 @@ TEST_F(ExtractMissionTest, WorkingFolderThatIsALinkGoesAsALink) {
   fs::create_directory_symlink(outside, WorkingFolder());
 
   EXPECT_EQ(Extract(Archive("Patrol.miz", EditorMembers())), "mission");
+  EXPECT_TRUE(host.log.empty());
+  EXPECT_EQ(GetCurrentDir(), WorkingFolder());
   EXPECT_FALSE(fs::is_symlink(WorkingFolder()));
   EXPECT_EQ(WorkingFolderEntries(), (Strings{"Patrol.miz", "dictionary", "mission"}));
   EXPECT_EQ(ReadFile(outside + "/keep.txt"), "keep");
