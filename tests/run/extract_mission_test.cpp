@@ -25,7 +25,9 @@ protected:
   // The entries of the working folder, sorted.
   Strings WorkingFolderEntries() const {
     Strings names;
-    for (const auto& entry : fs::directory_iterator(WorkingFolder())) names.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(WorkingFolder())) {
+      names.push_back(entry.path().filename());
+    }
     std::sort(names.begin(), names.end());
     return names;
   }

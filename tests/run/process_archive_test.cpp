@@ -34,7 +34,11 @@ std::string Joined(const mission_text::Lines& lines) {
 
 class ProcessArchiveTest : public RunTest {
 protected:
-  ProcessArchiveTest() {
+  ProcessArchiveTest() { FreshHost(); }
+  // The window as a new case of a table finds it.
+  void FreshHost() {
+    host = TRecordingHost{};
+    host.lastUsed = Folder() + "/";
     host.status = "before";
     host.exeFileName = "Brennick-Dcs";
   }
@@ -114,21 +118,17 @@ TEST_F(ProcessArchiveTest, EmptyExtractionResultRunsTheAnalysisOnEmptyLists) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string name = c.name;
-    const std::string archive = name == "Broken.miz" ? Folder() + "/" + name : Archive(name, {{"l10n/DEFAULT/dictionary", "D\n"}});
-    if (name == "Broken.miz") WriteFile(archive, "no zip");
-    host = TRecordingHost{};
-    host.lastUsed = Folder() + "/";
+    const std::string archive = Folder() + "/" + name;
+    if (c.before.empty()) MakeArchive(archive, {{"l10n/DEFAULT/dictionary", "D\n"}});
+    else WriteFile(archive, "no zip");
+    FreshHost();
     st.DictionaryLines.Add("from the run before");
     Run(archive);
 
     EXPECT_EQ(st.ExtractedMission, "");
     Strings expected = c.before;
-    for (std::string& line : Header(name, 0)) {
-      expected.push_back(line);
-    }
+    for (const std::string& line : Header(name, 0)) expected.push_back(line);
     expected.insert(expected.end(), {"Ooops :( empty mission?!", "", ""});
-    // The header's "Program" line comes from the host set above.
-    expected[c.before.size() + 1] = "Program: BRENNICK - Brennick";
     EXPECT_EQ(host.log, expected);
     EXPECT_EQ(st.DictionaryLines.Count(), 0);
     EXPECT_EQ(host.status, "Ooops :( empty mission?! done");
@@ -139,7 +139,8 @@ TEST_F(ProcessArchiveTest, EmptyExtractionResultRunsTheAnalysisOnEmptyLists) {
 TEST_F(ProcessArchiveTest, ArchiveThatCannotBeReadTakesTheIsOpenPath) {
   const std::string missing = Folder() + "/Missing.miz";
   const std::string old = Archive("Old.miz", EditorMembers());
-  std::filesystem::last_write_time(old, std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365 * 60));
+  std::filesystem::last_write_time(
+      old, std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365 * 60));
   const std::string unreadable = Archive("Locked.miz", EditorMembers());
   chmod(unreadable.c_str(), 0);
   const bool root = geteuid() == 0;  // root reads it all the same
@@ -147,9 +148,7 @@ TEST_F(ProcessArchiveTest, ArchiveThatCannotBeReadTakesTheIsOpenPath) {
   for (const std::string& path : {missing, old, unreadable}) {
     if (path == unreadable && root) continue;
     SCOPED_TRACE(path);
-    host = TRecordingHost{};
-    host.lastUsed = Folder() + "/";
-    host.status = "before";
+    FreshHost();
     st.ArchiveDateTime = 12345.0;
     Run(path);
 
@@ -191,9 +190,7 @@ TEST_F(ProcessArchiveTest, CancelledExtractionCleansUp) {
   const std::string archive = Archive("Patrol.miz", EditorMembers());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sevenZip);
-    host = TRecordingHost{};
-    host.lastUsed = Folder() + "/";
-    host.status = "before";
+    FreshHost();
     st.SevenZipExe = std::string(c.sevenZip).empty() ? "" : "\"" + tools.Path() + "/none/7z\"";
     Run(archive);
     EXPECT_EQ(host.log, (Strings{c.line, ":( Processing cancelled :(", ""}));
@@ -246,8 +243,9 @@ TEST_F(ProcessArchiveTest, ClearResultsEmptiesTheLastRun) {
 }
 
 TEST_F(ProcessArchiveTest, RepeatedRunStartsFromAnEmptyLog) {
-  const std::string archive = Archive("Patrol.miz", EditorMembers(Joined(mission_text::SmallMission("Caucasus")),
-                                                                  Joined(mission_text::SmallDictionary())));
+  const std::string archive = Archive(
+      "Patrol.miz",
+      EditorMembers(Joined(mission_text::SmallMission("Caucasus")), Joined(mission_text::SmallDictionary())));
   Run(archive);
   const Strings first = host.log;
   const Strings firstCsv = st.CsvLines.Lines();
@@ -261,7 +259,8 @@ TEST_F(ProcessArchiveTest, RepeatedRunStartsFromAnEmptyLog) {
 // texts loaded directly.
 TEST_F(ProcessArchiveTest, CorpusArchivesGiveTheSameCsvAsTheDirectAnalysis) {
   int archives = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(std::string(BRENNICK_SHARED_DIR) + "/corpus")) {
+  const std::string corpusFolder = std::string(BRENNICK_SHARED_DIR) + "/corpus";
+  for (const auto& entry : std::filesystem::directory_iterator(corpusFolder)) {
     if (entry.path().extension() != ".miz") continue;
     const std::string name = entry.path().filename();
     SCOPED_TRACE(name);
