@@ -51,7 +51,9 @@ TEST_F(LinuxRegistryTest, AnswersWithTheFolderOfSevenZipOnTheSearchPath) {
     EXPECT_EQ(registry.KeyExists("SOFTWARE\\7-Zip"), !c.folder.empty());
     const std::optional<std::string> value = registry.ReadString("SOFTWARE\\7-Zip", "Path");
     EXPECT_EQ(value.has_value(), !c.folder.empty());
-    if (value) EXPECT_EQ(*value, c.folder);
+    if (value) {
+      EXPECT_EQ(*value, c.folder);
+    }
   }
 }
 

@@ -67,7 +67,9 @@ TEST_F(Find7ZipTest, LogsTheOutcomeOfTheRegistryLookUp) {
     EXPECT_EQ(host.log, expected);
     EXPECT_EQ(st.SevenZipExe, c.result);
     EXPECT_EQ(registry.asked.front(), "exists SOFTWARE\\7-Zip");
-    if (c.exists) EXPECT_EQ(registry.asked.back(), "read SOFTWARE\\7-Zip Path");
+    if (c.exists) {
+      EXPECT_EQ(registry.asked.back(), "read SOFTWARE\\7-Zip Path");
+    }
   }
 }
 
