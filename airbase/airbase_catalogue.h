@@ -72,7 +72,3 @@ public:
   TAirbaseTable AirbaseTable{"Theatre??"};
 };
 
-// "%<width>d" into a 20-character buffer.
-std::string FormatIntWidth(int value, int width);
-// "%<width>.<precision>f" into a 20-character buffer, with the user's decimal separator.
-std::string FormatFloat(double value, int width, int precision);

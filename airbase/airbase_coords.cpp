@@ -67,7 +67,7 @@ std::string TAirbaseCatalogue::NearestAirbase(const TMapPosition& position) cons
       bestName = TrimRight(key);
     }
   }
-  return bestName + " (" + FormatFloat(minimum / 1000.0, 0, 3) + " km)";
+  return bestName + " (" + FormatFloatPrintf(minimum / 1000.0, 0, 3) + " km)";
 }
 
 void TAirbaseCatalogue::LogAirbaseCoordsTable(TAnalysisState& st) const {
@@ -77,7 +77,8 @@ void TAirbaseCatalogue::LogAirbaseCoordsTable(TAnalysisState& st) const {
   Log(st, kCoordsRuler);
   // The numbers are the stored metres, rounded to whole metres.
   for (const auto& [key, location] : AirbaseCoords) {
-    Log(st, key + " | " + FormatFloat(location.x, 10, 0) + ", " + FormatFloat(location.y, 10, 0));
+    Log(st, key + " | " + FormatFloatPrintf(location.x, 10, 0) + ", " +
+                FormatFloatPrintf(location.y, 10, 0));
   }
   Log(st, kCoordsRuler);
   Log(st, "");

@@ -18,13 +18,13 @@ std::string BuildTakeOffString(TAnalysisState& st, const TMissionGroup& group,
                                const TRoutePoint& point) {
   const int t = point.GetStartType();
   switch (t) {
-    case stRunway:
     case stGround:
     case stGroundHot:
       return Half(t, point.GetId(), point.GetName());
+    case stRunway:
     case stParking:
     case stParkingHot:
-      // Only a parking start can sit on a ship or FARP; its name is known only now,
+      // A runway or parking start can sit on a ship or FARP; its name is known only now,
       // after the link units have been collected.
       if (group.GetLinkUnit() >= 1)
         return Half(t, group.GetLinkUnit(), LinkUnitName(st, group.GetLinkUnit()));

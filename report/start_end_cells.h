@@ -13,7 +13,8 @@ inline const std::string kDefaultHalf = "..;-;--;";
 
 // Start half followed by end half, from the group's first one or two route points.
 std::string BuildStartEndCells(TAnalysisState& st, const TMissionGroup& group);
-// Start half of a runway, parking or ground start; other start types log an error line.
+// Start half of a runway, parking or ground start (a runway or parking start on a ship or
+// FARP names the departure link unit); other start types log an error line.
 std::string BuildTakeOffString(TAnalysisState& st, const TMissionGroup& group,
                                const TRoutePoint& point);
 // End half of a landing; other start types log an error line.

@@ -21,6 +21,8 @@ const std::string kDepartureKey = "[\"action\"] = \"From ";
 const std::string kLinkUnitKey = "[\"linkUnit\"] = ";
 const std::string kAirdromeKey = "[\"airdromeId\"] = ";
 const std::string kLanding = "[\"action\"] = \"Landing\",";
+const std::string kPointsKey = "[\"points\"] = ";
+const std::string kPointsEnd = "}, -- end of [\"points\"]";
 
 // Every pass starts again at the route line.
 void ReturnTo(TAnalysisState& st, int index) {
@@ -28,14 +30,62 @@ void ReturnTo(TAnalysisState& st, int index) {
   st.CurrentLine = st.MissionLines[index];
 }
 
-// The integer after key in the current line, logged with its line number.
-int ReadLoggedId(TAnalysisState& st, const std::string& key, const std::string& label) {
-  const int value = StrToInt(PlainValueOf(st.CurrentLine, key));
-  Log(st, label + IntToStr(value) + " (line " + CurrentLineNumber(st) + ")");
+// The integer after key in the mission line at index, logged with that line's number.
+int ReadLoggedId(TAnalysisState& st, int index, const std::string& key, const std::string& label) {
+  const int value = StrToInt(PlainValueOf(st.MissionLines[index], key));
+  Log(st, label + IntToStr(value) + " (line " + IntToStr(index + 1) + ")");
   return value;
 }
 
 void LogStatus(TAnalysisState& st, int code) { Log(st, "Afb Status = " + StartTypeName(code)); }
+
+// Keeps the index of the first line of a point's block that holds key (-1 while none has).
+void NoteKeyLine(const TAnalysisState& st, const std::string& key, int& index) {
+  if (index < 0 && LineContains(key, st.CurrentLine)) index = st.CurrentLineIndex;
+}
+
+// An entry line "[N] = " of the points table.
+bool IsPointEntry(const std::string& line) {
+  return line.size() > 4 && line.compare(line.size() - 4, 4, "] = ") == 0 && LineContains("[", line);
+}
+
+// Editors write a route point's keys in no fixed order, so each pass reads them anywhere
+// in the point's own block: from its entry line "[N] = " in the points table to its
+// closing line "}, -- end of [N]" at the column of the entry's "[" (the tables nested in
+// a point close further right). Steps on from the route line: readLine sees every line
+// inside a point's block; endPoint is called on the point's closing line and returns
+// false to end the walk there. Otherwise the walk ends on the route's closing line.
+template <typename ReadLine, typename EndPoint>
+void WalkRoutePoints(TAnalysisState& st, const std::string& routeEnd, ReadLine readLine,
+                     EndPoint endPoint) {
+  bool inPoints = false;
+  std::string pointEnd;  // the closing text of the point being read; empty between points
+  int pointColumn = 0;
+  while (!LineContains(routeEnd, st.CurrentLine)) {
+    st.CurrentLine = NextLine(st);
+    const std::string& line = st.CurrentLine;
+    if (!pointEnd.empty()) {
+      // The closing line has its "}" in the entry's column; most lines fail that first.
+      const bool closing = static_cast<int>(line.size()) >= pointColumn &&
+                           line[pointColumn - 1] == '}' && KeyAtColumn(line, pointEnd, pointColumn);
+      if (!closing) {
+        readLine();
+        continue;
+      }
+      pointEnd.clear();
+      if (!endPoint()) return;
+    } else if (!inPoints) {
+      inPoints = LineContains(kPointsKey, line);
+    } else if (LineContains(kPointsEnd, line)) {
+      inPoints = false;
+    } else if (IsPointEntry(line)) {
+      // The number stands between the "[" and the line's last four characters.
+      pointColumn = Pos("[", line);
+      const int length = static_cast<int>(line.size());
+      pointEnd = "}, -- end of [" + Copy(line, pointColumn + 1, length - pointColumn - 4) + "]";
+    }
+  }
+}
 
 // Only the route's first beacon action counts.
 void ReadFirstBeacon(TAnalysisState& st, const std::string& routeEnd, TMissionGroup& group) {
@@ -62,79 +112,85 @@ void ReadFirstBeacon(TAnalysisState& st, const std::string& routeEnd, TMissionGr
   }
 }
 
-// A turning point whose very next line holds ETA 0 is the start of an air-started group.
-void ReadAirborneStarts(TAnalysisState& st, const std::string& routeEnd, TMissionGroup& group) {
-  while (!LineContains(routeEnd, st.CurrentLine)) {
-    st.CurrentLine = NextLine(st);
-    if (!LineContains(kTurningPoint, st.CurrentLine)) continue;
-    st.CurrentLine = NextLine(st);
-    if (!LineContains(kEtaZero, st.CurrentLine)) continue;
-    const int code = StartTypeFromAction("Airborne");
-    LogStatus(st, code);
-    group.AddRoutePoint(TRoutePoint(0, "AIR", code));
-  }
-}
-
-void ReadDepartures(TAnalysisState& st, TAirbaseCatalogue& ab, const std::string& routeEnd,
-                    TMissionGroup& group) {
-  while (!LineContains(routeEnd, st.CurrentLine)) {
-    st.CurrentLine = NextLine(st);
-    if (!LineContains(kDepartureKey, st.CurrentLine)) continue;
-
-    const int code = StartTypeFromAction(QuotedValueOf(st.CurrentLine, kDepartureKey));
-    LogStatus(st, code);
-    int airdromeId = 0;
-
-    if (code == stRunway || code == stParking || code == stParkingHot) {
-      // A start from a ship or FARP names the unit right below the action line.
-      int linkUnit = 0;
-      for (int i = 0; i < 4; ++i) {
-        if (LineContains(kLinkUnitKey, st.CurrentLine)) {
-          linkUnit = ReadLoggedId(st, kLinkUnitKey, ">>>> LinkUnit = ");
+// A group starts in the air when the route's first point is a turning point with ETA 0.
+void ReadAirborneStart(TAnalysisState& st, const std::string& routeEnd, TMissionGroup& group) {
+  int typeLine = -1, etaLine = -1;
+  WalkRoutePoints(
+      st, routeEnd,
+      [&] {
+        NoteKeyLine(st, kTurningPoint, typeLine);
+        NoteKeyLine(st, kEtaZero, etaLine);
+      },
+      [&] {
+        if (typeLine >= 0 && etaLine >= 0) {
+          const int code = StartTypeFromAction("Airborne");
+          LogStatus(st, code);
+          group.AddRoutePoint(TRoutePoint(0, "AIR", code));
         }
-        st.CurrentLine = NextLine(st);
-      }
-      group.SetLinkUnit(linkUnit);
-      // The airdrome may stand further down, even at a later waypoint.
-      while (!LineContains(kAirdromeKey, st.CurrentLine) && !LineContains(routeEnd, st.CurrentLine)) {
-        st.CurrentLine = NextLine(st);
-      }
-      if (LineContains(kAirdromeKey, st.CurrentLine)) {
-        airdromeId = ReadLoggedId(st, kAirdromeKey, ">>>> AirdromeID = ");
-      }
-      group.AddRoutePoint(TRoutePoint(airdromeId, ab.GetAirbaseName(airdromeId), code));
-    } else if (code == stGround || code == stGroundHot) {
-      // The report names the airfield nearest to the unit instead.
-      group.AddRoutePoint(TRoutePoint(0, "TBD", code));
-    }
+        return false;  // a later point starts nothing
+      });
+}
+
+// The lines of one point that hold the keys of the departure or landing pass (-1: none).
+struct TPointKeyLines {
+  int action = -1;
+  int linkUnit = -1;
+  int airdrome = -1;
+};
+
+void ReadDeparture(TAnalysisState& st, TAirbaseCatalogue& ab, const TPointKeyLines& point,
+                   TMissionGroup& group) {
+  const int code = StartTypeFromAction(QuotedValueOf(st.MissionLines[point.action], kDepartureKey));
+  LogStatus(st, code);
+  if (code == stRunway || code == stParking || code == stParkingHot) {
+    // A start from a ship or FARP names its unit, one from an airdrome the airdrome.
+    const int linkUnit =
+        point.linkUnit < 0 ? 0 : ReadLoggedId(st, point.linkUnit, kLinkUnitKey, ">>>> LinkUnit = ");
+    group.SetLinkUnit(linkUnit);
+    const int airdromeId =
+        point.airdrome < 0 ? 0 : ReadLoggedId(st, point.airdrome, kAirdromeKey, ">>>> AirdromeID = ");
+    group.AddRoutePoint(TRoutePoint(airdromeId, ab.GetAirbaseName(airdromeId), code));
+  } else if (code == stGround || code == stGroundHot) {
+    // The report names the airfield nearest to the unit instead.
+    group.AddRoutePoint(TRoutePoint(0, "TBD", code));
   }
 }
 
-void ReadLandings(TAnalysisState& st, TAirbaseCatalogue& ab, const std::string& routeEnd,
-                  TMissionGroup& group) {
-  while (!LineContains(routeEnd, st.CurrentLine)) {
-    st.CurrentLine = NextLine(st);
-    if (!LineContains(kLanding, st.CurrentLine)) continue;
-
-    const int code = StartTypeFromAction("Landing");
-    LogStatus(st, code);
-    while (!LineContains(kAirdromeKey, st.CurrentLine) && !LineContains(kLinkUnitKey, st.CurrentLine) &&
-           !LineContains(routeEnd, st.CurrentLine)) {
-      st.CurrentLine = NextLine(st);
-    }
-    if (LineContains(kAirdromeKey, st.CurrentLine)) {
-      const int airdromeId = ReadLoggedId(st, kAirdromeKey, ">>>> AirdromeID = ");
-      group.AddRoutePoint(TRoutePoint(airdromeId, ab.GetAirbaseName(airdromeId), code));
-    } else if (LineContains(kLinkUnitKey, st.CurrentLine)) {
-      const int unitId = ReadLoggedId(st, kLinkUnitKey, ">>>> LinkUnit = ");
-      group.SetLandingLinkUnit(unitId);
-      // The link units are collected after the scan, so this name is "--" for now; the
-      // report names the unit from landingLinkUnit.
-      group.AddRoutePoint(TRoutePoint(unitId, LinkUnitName(st, unitId), code));
-    }
-    // A landing in the open (no airdrome or unit before the route ends) records nothing:
-    // a copy of an earlier point would show as a false landing.
+void ReadLanding(TAnalysisState& st, TAirbaseCatalogue& ab, const TPointKeyLines& point,
+                 TMissionGroup& group) {
+  const int code = StartTypeFromAction("Landing");
+  LogStatus(st, code);
+  if (point.airdrome >= 0) {
+    const int airdromeId = ReadLoggedId(st, point.airdrome, kAirdromeKey, ">>>> AirdromeID = ");
+    group.AddRoutePoint(TRoutePoint(airdromeId, ab.GetAirbaseName(airdromeId), code));
+  } else if (point.linkUnit >= 0) {
+    const int unitId = ReadLoggedId(st, point.linkUnit, kLinkUnitKey, ">>>> LinkUnit = ");
+    group.SetLandingLinkUnit(unitId);
+    // The link units are collected after the scan, so this name is "--" for now; the
+    // report names the unit from landingLinkUnit.
+    group.AddRoutePoint(TRoutePoint(unitId, LinkUnitName(st, unitId), code));
   }
+  // A landing in the open (neither airdrome nor unit) records nothing: a copy of an
+  // earlier point would show as a false landing.
+}
+
+// Every point whose action key the pass looks for is read by readPoint.
+template <typename ReadPoint>
+void ReadPointsWithAction(TAnalysisState& st, const std::string& routeEnd,
+                          const std::string& actionKey, ReadPoint readPoint) {
+  TPointKeyLines point;
+  WalkRoutePoints(
+      st, routeEnd,
+      [&] {
+        NoteKeyLine(st, actionKey, point.action);
+        NoteKeyLine(st, kLinkUnitKey, point.linkUnit);
+        NoteKeyLine(st, kAirdromeKey, point.airdrome);
+      },
+      [&] {
+        if (point.action >= 0) readPoint(point);
+        point = TPointKeyLines();
+        return true;
+      });
 }
 
 }  // namespace
@@ -146,10 +202,14 @@ TMissionGroup ReadRouteAirfields(TAnalysisState& st, TAirbaseCatalogue& ab,
 
   ReadFirstBeacon(st, routeEndMarker, group);
   ReturnTo(st, start);
-  ReadAirborneStarts(st, routeEndMarker, group);
+  ReadAirborneStart(st, routeEndMarker, group);
   ReturnTo(st, start);
-  ReadDepartures(st, ab, routeEndMarker, group);
+  ReadPointsWithAction(st, routeEndMarker, kDepartureKey, [&](const TPointKeyLines& point) {
+    ReadDeparture(st, ab, point, group);
+  });
   ReturnTo(st, start);
-  ReadLandings(st, ab, routeEndMarker, group);
+  ReadPointsWithAction(st, routeEndMarker, kLanding, [&](const TPointKeyLines& point) {
+    ReadLanding(st, ab, point, group);
+  });
   return group;
 }

@@ -8,7 +8,8 @@
 
 // Called with CurrentLine on the group's `["route"] = ` line; routeEndMarker is
 // `}, -- end of ["route"]`. Reads the route in four passes from the route line - the
-// first beacon action, airborne starts, departures, landings - and returns the group with
+// first beacon action, the airborne start, departures, landings, the keys of each route
+// point taken from that point's own block in any order - and returns the group with
 // its route points (emptied first, then appended in pass order), linkUnit,
 // landingLinkUnit and the four beacon fields set. Leaves the cursor on the route's
 // closing line.

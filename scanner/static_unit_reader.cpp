@@ -24,7 +24,8 @@ const TFarpType kFarpTypes[] = {
     {"[\"type\"] = \"FARP_SINGLE_01\",", "Single PAD"},
 };
 
-const std::string kHeliportFrequencyKey = "[\"heliport_frequency\"] = \"";
+// Editors write the frequency as a bare number or as a quoted text: both are taken.
+const std::string kHeliportFrequencyKey = "[\"heliport_frequency\"] = ";
 
 struct TStaticScan {
   TMissionUnit unit;
@@ -62,7 +63,11 @@ void ReadStaticKeyLine(TAnalysisState& st, TMissionGroup& group, TStaticScan& sc
     Log(st, "the farps's name           = '" + name + "'");
     scan.unit.SetName(name);
   } else if (LineContains(kHeliportFrequencyKey, line)) {
-    const std::string text = CutQuotedValue(line, Pos(kHeliportFrequencyKey, line), 26);
+    const int pos = Pos(kHeliportFrequencyKey, line);
+    const int keyLength = static_cast<int>(kHeliportFrequencyKey.size());
+    const bool quoted = Copy(line, pos + keyLength, 1) == "\"";
+    const std::string text = quoted ? CutQuotedValue(line, pos, keyLength + 1)
+                                    : CutBareValue(line, pos, keyLength);
     scan.heliportFrequency = static_cast<float>(StrToFloat(text));
     Log(st, "the farp's frequency is    = '" + FloatToStrF(scan.heliportFrequency, 7, 2) + "'");
     // A value of 1 or less is no radio frequency the group could be called on.

@@ -102,7 +102,7 @@ TEST(StartEndCellsTest, EveryRouteShapeGivesItsSixCells) {
   }
 }
 
-TEST(StartEndCellsTest, LinkUnitsNameParkingStartsAndLandings) {
+TEST(StartEndCellsTest, LinkUnitsNameParkingAndRunwayStartsAndLandings) {
   struct Case {
     std::string what;
     TRoutePoint point;
@@ -112,7 +112,12 @@ TEST(StartEndCellsTest, LinkUnitsNameParkingStartsAndLandings) {
     std::string cells;
   };
   const std::vector<Case> cases = {
-      {"runway ignores the link unit", TRoutePoint(12, "Field A", stRunway), 5, 0, true,
+      // A take-off from a carrier deck or a FARP pad.
+      {"runway on a link unit", TRoutePoint(0, "--", stRunway), 5, 0, true,
+       "Runway;5;Carrier;" + kDefault},
+      {"runway on an unknown link unit", TRoutePoint(0, "--", stRunway), 5, 0, false,
+       "Runway;5;--;" + kDefault},
+      {"runway without link unit", TRoutePoint(12, "Field A", stRunway), 0, 0, true,
        "Runway;12;Field A;" + kDefault},
       {"ground ignores the link unit", TRoutePoint(0, "TBD", stGround), 5, 0, true,
        "Ground;0;TBD;" + kDefault},

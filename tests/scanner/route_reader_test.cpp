@@ -9,6 +9,7 @@
 #include "scanner/group_fixture.h"
 
 using groupfix::ActionTask;
+using groupfix::Keyed;
 using groupfix::kNoTask;
 using groupfix::Route;
 using groupfix::Waypoint;
@@ -79,25 +80,57 @@ TEST_F(RouteReaderTest, AirStartThenLandingAtAnAirdromeGivesTwoPointsAirborneFir
   ExpectOnRouteEnd();
 }
 
-TEST_F(RouteReaderTest, OnlyATurningPointDirectlyFollowedByEtaZeroIsAnAirStart) {
+TEST_F(RouteReaderTest, AirStartIsAFirstTurningPointWithEtaZeroWhateverTheKeyOrder) {
+  const std::string properties = Keyed("properties", {R"(["vnav"] = 1,)", R"(["steer"] = 2,)"});
   struct Case {
     const char* what;
-    std::vector<std::string> keys;
+    std::vector<std::string> waypoints;
+    bool airborne;
   };
   const std::vector<Case> cases{
-      {"another ETA", {R"(["type"] = "Turning Point",)", R"(["ETA"] = 512.5,)"}},
-      {"a line between", {R"(["type"] = "Turning Point",)", R"(["ETA_locked"] = true,)", R"(["ETA"] = 0,)"}},
-      {"a fly-over point", {R"(["type"] = "Fly Over Point",)", R"(["ETA"] = 0,)"}},
-      {"ETA before the type", {R"(["ETA"] = 0,)", R"(["type"] = "Turning Point",)"}},
+      {"type directly above ETA", {AirStart(1)}, true},
+      {"ETA above the type",
+       {Waypoint(1, {R"(["ETA"] = 0,)", R"(["alt"] = 2000,)", R"(["type"] = "Turning Point",)"})},
+       true},
+      {"a properties table between type and ETA",
+       {Waypoint(1, {R"(["type"] = "Turning Point",)", R"(["action"] = "Turning Point",)", properties,
+                     R"(["ETA"] = 0,)", kNoTask})},
+       true},
+      // The task's own entry [1] closes further right than the point [1].
+      {"the ETA below a task with an entry [1]",
+       {Waypoint(1, {R"(["type"] = "Turning Point",)", ActionTask("ActivateBeacon", {R"(["channel"] = 11,)"}),
+                     R"(["ETA"] = 0,)"})},
+       true},
+      {"another ETA", {Waypoint(1, {R"(["type"] = "Turning Point",)", R"(["ETA"] = 512.5,)"})}, false},
+      {"a fly-over point", {Waypoint(1, {R"(["type"] = "Fly Over Point",)", R"(["ETA"] = 0,)"})}, false},
+      // The keys of the next point do not belong to the first.
+      {"type and ETA 0 in two points",
+       {Waypoint(1, {R"(["type"] = "Turning Point",)", R"(["ETA"] = 30,)"}),
+        Waypoint(2, {R"(["type"] = "Fly Over Point",)", R"(["ETA"] = 0,)"})},
+       false},
+      {"only a later point", {TurningPoint(1), AirStart(2)}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     host.log.clear();
-    const TMissionGroup group = ReadRoute(Route({Waypoint(1, c.keys)}));
-    EXPECT_EQ(group.RoutePointCount(), 0);
-    EXPECT_TRUE(host.log.empty());
+    const TMissionGroup group = ReadRoute(Route(c.waypoints));
+    if (c.airborne) {
+      EXPECT_EQ(RoutePoints(group), (std::vector<TPointView>{{0, "AIR", 1}}));
+      EXPECT_EQ(host.log, (std::vector<std::string>{"Afb Status = Airborne"}));
+    } else {
+      EXPECT_EQ(group.RoutePointCount(), 0);
+      EXPECT_TRUE(host.log.empty());
+    }
     ExpectOnRouteEnd();
   }
+}
+
+TEST_F(RouteReaderTest, SeveralTurningPointsWithEtaZeroGiveOneAirStart) {
+  const TMissionGroup group =
+      ReadRoute(Route({AirStart(1), AirStart(2), AirStart(3), Landing(4, R"(["airdromeId"] = 12,)")}));
+  EXPECT_EQ(RoutePoints(group), (std::vector<TPointView>{{0, "AIR", 1}, {12, "Batumi", 7}}));
+  EXPECT_EQ(LogLinesStartingWith("Afb Status = Airborne").size(), 1u);
+  ExpectOnRouteEnd();
 }
 
 TEST_F(RouteReaderTest, DepartureFromAnAirdromeTakesTheLaterAirdromeLine) {
@@ -129,25 +162,24 @@ TEST_F(RouteReaderTest, DepartureFromAnAirdromeTakesTheLaterAirdromeLine) {
   }
 }
 
-TEST_F(RouteReaderTest, StartFromAShipTakesTheLinkUnitBelowTheActionAndTheNextAirdrome) {
-  // The editor's own layout of a start from a carrier or FARP.
+TEST_F(RouteReaderTest, StartFromAShipTakesTheLinkUnitOfItsOwnPoint) {
+  // The editor's own layout of a start from a carrier or FARP: no airdrome in the point.
   const std::string shipStart = Waypoint(1, {R"(["alt"] = 0,)", R"(["action"] = "From Runway",)",
                                              R"(["alt_type"] = "BARO",)", R"(["linkUnit"] = 47,)",
                                              R"(["helipadId"] = 47,)", kNoTask, R"(["type"] = "TakeOff",)"});
 
-  // The landing waypoint's airdrome is the first one after the window.
+  // The landing point's airdrome is the landing's alone.
   TMissionGroup group = ReadRoute(Route({shipStart, Landing(2, R"(["airdromeId"] = 13,)")}));
-  EXPECT_EQ(RoutePoints(group), (std::vector<TPointView>{{13, "Kobuleti", 2}, {13, "Kobuleti", 7}}));
+  EXPECT_EQ(RoutePoints(group), (std::vector<TPointView>{{0, "--", 2}, {13, "Kobuleti", 7}}));
   EXPECT_EQ(group.GetLinkUnit(), 47);
   EXPECT_EQ(host.log, (std::vector<std::string>{
                           "Afb Status = Runway",
                           ">>>> LinkUnit = 47 (line " + NumberOf("[\"linkUnit\"] = 47,") + ")",
-                          ">>>> AirdromeID = 13 (line " + NumberOf("[\"airdromeId\"] = 13,") + ")",
                           "Afb Status = Landing",
                           ">>>> AirdromeID = 13 (line " + NumberOf("[\"airdromeId\"] = 13,") + ")",
                       }));
 
-  // Back onto the ship: no airdrome before the route ends, so the departure names ID 0.
+  // Back onto the ship.
   host.log.clear();
   group = ReadRoute(Route({shipStart, Landing(2, R"(["linkUnit"] = 48,)")}));
   EXPECT_EQ(RoutePoints(group), (std::vector<TPointView>{{0, "--", 2}, {48, "--", 7}}));
@@ -156,22 +188,50 @@ TEST_F(RouteReaderTest, StartFromAShipTakesTheLinkUnitBelowTheActionAndTheNextAi
   ExpectOnRouteEnd();
 }
 
-TEST_F(RouteReaderTest, DepartureWindowIsTheActionLineAndTheThreeLinesAfterIt) {
-  // A link unit four lines below the action is outside the window; an airdrome inside the
-  // window is passed over, as the airdrome search starts after it.
-  const std::string linkTooLate = Waypoint(
-      1, {R"(["action"] = "From Parking Area",)", R"(["a"] = 1,)", R"(["b"] = 2,)", R"(["c"] = 3,)",
-          R"(["linkUnit"] = 47,)", R"(["airdromeId"] = 12,)"});
-  TMissionGroup group = ReadRoute(Route({linkTooLate}));
-  EXPECT_EQ(RoutePoints(group), (std::vector<TPointView>{{12, "Batumi", 3}}));
-  EXPECT_EQ(group.GetLinkUnit(), 0);
+TEST_F(RouteReaderTest, DepartureKeysAreReadAnywhereInTheDeparturePoint) {
+  const std::vector<std::string> filler{R"(["a"] = 1,)", R"(["b"] = 2,)", R"(["c"] = 3,)", R"(["d"] = 4,)",
+                                        R"(["e"] = 5,)", R"(["f"] = 6,)", R"(["g"] = 7,)", R"(["h"] = 8,)"};
+  auto withFiller = [&](std::vector<std::string> keys, std::size_t at) {
+    keys.insert(keys.begin() + static_cast<std::ptrdiff_t>(at), filler.begin(), filler.end());
+    return keys;
+  };
+  const std::string action = R"(["action"] = "From Parking Area",)";
+  const std::string link = R"(["linkUnit"] = 47,)";
+  const std::string airdrome = R"(["airdromeId"] = 12,)";
+  struct Case {
+    const char* what;
+    std::vector<std::string> keys;
+  };
+  const std::vector<Case> cases{
+      {"link unit ten lines above the action", withFiller({link, airdrome, kNoTask, action}, 1)},
+      {"link unit far below the action", withFiller({action, kNoTask, airdrome, link}, 2)},
+      {"airdrome right below the action", {action, airdrome, link, kNoTask}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host.log.clear();
+    const TMissionGroup group =
+        ReadRoute(Route({Waypoint(1, c.keys), Landing(2, R"(["airdromeId"] = 13,)")}));
+    EXPECT_EQ(RoutePoints(group), (std::vector<TPointView>{{12, "Batumi", 3}, {13, "Kobuleti", 7}}));
+    EXPECT_EQ(group.GetLinkUnit(), 47);
+    EXPECT_EQ(host.log, (std::vector<std::string>{
+                            "Afb Status = Parking",
+                            ">>>> LinkUnit = 47 (line " + NumberOf(link) + ")",
+                            ">>>> AirdromeID = 12 (line " + NumberOf(airdrome) + ")",
+                            "Afb Status = Landing",
+                            ">>>> AirdromeID = 13 (line " + NumberOf("[\"airdromeId\"] = 13,") + ")",
+                        }));
+    ExpectOnRouteEnd();
+  }
 
-  const std::string airdromeTooEarly = Waypoint(
-      1, {R"(["action"] = "From Parking Area",)", R"(["airdromeId"] = 12,)", R"(["linkUnit"] = 47,)",
-          R"(["a"] = 1,)", R"(["b"] = 2,)"});
-  group = ReadRoute(Route({airdromeTooEarly}));
-  EXPECT_EQ(RoutePoints(group), (std::vector<TPointView>{{0, "--", 3}}));
-  EXPECT_EQ(group.GetLinkUnit(), 47);
+  // Neither key in the departure point: the landing point's keys are not borrowed.
+  host.log.clear();
+  TMissionGroup given;
+  given.SetLinkUnit(99);
+  const TMissionGroup group = ReadRoute(
+      Route({Waypoint(1, {action, kNoTask}), Landing(2, R"(["airdromeId"] = 13,)")}), given);
+  EXPECT_EQ(RoutePoints(group), (std::vector<TPointView>{{0, "--", 3}, {13, "Kobuleti", 7}}));
+  EXPECT_EQ(group.GetLinkUnit(), 0);
 }
 
 TEST_F(RouteReaderTest, GroundStartIsToBeDecidedAndKeepsTheLinkUnit) {
@@ -201,7 +261,7 @@ TEST_F(RouteReaderTest, UnknownDepartureActionIsLoggedAndRecordsNothing) {
   EXPECT_EQ(host.log, (std::vector<std::string>{"Afb Status =  - "}));
 }
 
-TEST_F(RouteReaderTest, LandingTakesWhicheverOfAirdromeAndUnitComesFirst) {
+TEST_F(RouteReaderTest, LandingTakesTheAirdromeOrElseTheUnitOfItsOwnPoint) {
   struct Case {
     const char* what;
     std::vector<std::string> keys;
@@ -209,10 +269,13 @@ TEST_F(RouteReaderTest, LandingTakesWhicheverOfAirdromeAndUnitComesFirst) {
     int landingLinkUnit;
   };
   const std::vector<Case> cases{
-      {"airdrome", {R"(["action"] = "Landing",)", R"(["airdromeId"] = 12,)", R"(["linkUnit"] = 47,)"},
+      {"airdrome", {R"(["action"] = "Landing",)", R"(["airdromeId"] = 12,)"}, {12, "Batumi", 7}, 0},
+      {"airdrome above the action", {R"(["airdromeId"] = 12,)", kNoTask, R"(["action"] = "Landing",)"},
+       {12, "Batumi", 7}, 0},
+      {"both, unit first", {R"(["linkUnit"] = 47,)", R"(["action"] = "Landing",)", R"(["airdromeId"] = 12,)"},
        {12, "Batumi", 7}, 0},
       // The link units are collected after the scan: the name is "--" for now.
-      {"ship", {R"(["action"] = "Landing",)", R"(["linkUnit"] = 47,)", R"(["airdromeId"] = 12,)"},
+      {"ship", {R"(["linkUnit"] = 47,)", R"(["helipadId"] = 47,)", kNoTask, R"(["action"] = "Landing",)"},
        {47, "--", 7}, 47},
   };
   for (const Case& c : cases) {
@@ -233,12 +296,14 @@ TEST_F(RouteReaderTest, LandingInTheOpenRecordsNoPoint) {
   ExpectOnRouteEnd();
 }
 
-TEST_F(RouteReaderTest, OpenLandingRunsOnToALaterAirdromeAndYieldsOneLanding) {
+TEST_F(RouteReaderTest, OpenLandingDoesNotBorrowALaterAirdrome) {
+  // Each landing reads its own point: the open one adds nothing, the later one its airdrome.
   const TMissionGroup group = ReadRoute(Route({Departure(1, "Ground Area", R"(["y"] = 0,)"),
                                                Landing(2, R"(["y"] = 5,)"),
                                                Landing(3, R"(["airdromeId"] = 13,)")}));
   EXPECT_EQ(RoutePoints(group), (std::vector<TPointView>{{0, "TBD", 5}, {13, "Kobuleti", 7}}));
-  EXPECT_EQ(LogLinesStartingWith("Afb Status = Landing").size(), 1u);
+  EXPECT_EQ(LogLinesStartingWith("Afb Status = Landing").size(), 2u);
+  EXPECT_EQ(LogLinesStartingWith(">>>> AirdromeID = 13").size(), 1u);
 }
 
 TEST_F(RouteReaderTest, PointsComeInPassOrderNotWaypointOrder) {

@@ -134,13 +134,18 @@ TEST_F(StaticUnitReaderTest, HeliportFrequencyAboveOneGoesToTheGroup) {
       {"1.01", "1.01", 1.01f},
       {"251.125", "251.13", 251.125f},
   };
-  for (const Case& c : cases) {
-    host.log.clear();
-    group.SetFrequency(9.0f);
-    LoadStatic({R"(["type"] = "FARP",)", R"(["heliport_frequency"] = ")" + c.value + "\","});
-    Read(ReadStaticUnit, 1);
-    EXPECT_EQ(host.log[1], "the farp's frequency is    = '" + c.logged + "'") << c.value;
-    EXPECT_EQ(group.GetFrequency(), c.groupFrequency) << c.value;
+  // Editors write the value quoted or as a bare number.
+  for (const bool quoted : {true, false}) {
+    for (const Case& c : cases) {
+      const std::string value = quoted ? "\"" + c.value + "\"" : c.value;
+      SCOPED_TRACE(value);
+      host.log.clear();
+      group.SetFrequency(9.0f);
+      LoadStatic({R"(["type"] = "FARP",)", R"(["heliport_frequency"] = )" + value + ","});
+      Read(ReadStaticUnit, 1);
+      EXPECT_EQ(host.log[1], "the farp's frequency is    = '" + c.logged + "'");
+      EXPECT_EQ(group.GetFrequency(), c.groupFrequency);
+    }
   }
   host.log.clear();
   SetDecimalSeparator(',');
