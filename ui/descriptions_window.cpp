@@ -1,6 +1,5 @@
 #include "ui/descriptions_window.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -10,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextOption>
 #include <QToolButton>
 
 #include "platform/ini_file.h"
@@ -210,25 +210,32 @@ QLabel* TfrmMizDescr::Label(TDescrLabel label) const {
 
 std::vector<std::string> TfrmMizDescr::MemoLines(TDescrMemo which) const {
   const QPlainTextEdit* memo = Memo(which);
-  QTextDocument* doc = memo->document();
-  // Wrapped pieces only once the memo has had its real width; before the window was
-  // first shown a paragraph is one line.
-  const bool wrapped = laidOut_ && memo->lineWrapMode() != QPlainTextEdit::NoWrap;
+  // All four memos have the size of the one on the page in front; the memos on the
+  // hidden pages learn theirs only when their page is shown, so that one's width counts.
+  // Before the window was first shown a paragraph is one line.
+  const auto* front = tabPages->currentWidget()->findChild<QPlainTextEdit*>();
+  const qreal width = front ? front->viewport()->width() - 2 * front->document()->documentMargin() : 0;
+  const bool wrapped = laidOut_ && memo->lineWrapMode() != QPlainTextEdit::NoWrap && width > 0;
+  QTextOption option;
+  option.setWrapMode(memo->wordWrapMode());
   std::vector<QString> lines;
-  for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+  for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
     const QString text = block.text();
-    if (wrapped) {
-      doc->documentLayout()->blockBoundingRect(block);  // lays the block out when needed
-      const QTextLayout* layout = block.layout();
-      if (layout && layout->lineCount() > 1) {
-        for (int i = 0; i < layout->lineCount(); ++i) {
-          const QTextLine line = layout->lineAt(i);
-          lines.push_back(text.mid(line.textStart(), line.textLength()));
-        }
-        continue;
-      }
+    if (!wrapped || text.isEmpty()) {
+      lines.push_back(text);
+      continue;
     }
-    lines.push_back(text);
+    QTextLayout layout(text, memo->font());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+    }
+    layout.endLayout();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+      const QTextLine line = layout.lineAt(i);
+      lines.push_back(text.mid(line.textStart(), line.textLength()));
+    }
   }
   if (!lines.empty() && lines.back().isEmpty()) lines.pop_back();
   std::vector<std::string> result;

@@ -65,6 +65,13 @@ QCheckBox* CheckBox(QWidget* parent, const char* name, const char* caption, cons
   return box;
 }
 
+// The designed rectangle, widened when the desktop's font needs more room for the caption
+// than the designed font did.
+QRect FitCaption(QWidget* w, QRect design) {
+  design.setWidth(std::max(design.width(), w->sizeHint().width()));
+  return design;
+}
+
 QAction* MenuItem(QMenu* menu, const char* name, const char* caption, Qt::Key key) {
   auto* action = menu->addAction(caption);
   action->setObjectName(name);
@@ -143,7 +150,7 @@ void TfrmMainZovUriv::BuildComponents() {
 
   chkShowAll = CheckBox(client, "chkShowAll", "  Fill out all fields in CSV", "Fill all fields in CSV output");
   chkShowAll->setChecked(true);
-  anchors->Place(chkShowAll, QRect(24, 392, 145, 17), leftBottom);
+  anchors->Place(chkShowAll, FitCaption(chkShowAll, QRect(24, 392, 145, 17)), leftBottom);
 
   btnSave = SpeedButton(client, "btnSave", "Save to file ...", QStyle::SP_DialogSaveButton);
   anchors->Place(btnSave, QRect(412, 8, 25, 25), topRight);
@@ -171,7 +178,7 @@ void TfrmMainZovUriv::BuildComponents() {
 
   chkReduceSpam = CheckBox(client, "chkReduceSpam", "  Reduce log output", "Reduce the log output");
   chkReduceSpam->setChecked(true);
-  anchors->Place(chkReduceSpam, QRect(24, 369, 145, 17), leftBottom);
+  anchors->Place(chkReduceSpam, FitCaption(chkReduceSpam, QRect(24, 369, 145, 17)), leftBottom);
   // The check box's click event follows every change of its state, also one made in code.
   connect(chkReduceSpam, &QCheckBox::toggled, this, [this] { Guarded([this] { chkReduceSpamClick(); }); });
 
@@ -182,7 +189,7 @@ void TfrmMainZovUriv::BuildComponents() {
   connect(btnShowDescr, &QToolButton::clicked, this, [this] { btnShowDescrClick(); });
 
   chkAirbaseInfo = CheckBox(client, "chkAirbaseInfo", "  Show airbase info", "Show/hide airbase info");
-  anchors->Place(chkAirbaseInfo, QRect(175, 369, 113, 17), leftBottom);
+  anchors->Place(chkAirbaseInfo, FitCaption(chkAirbaseInfo, QRect(175, 369, 113, 17)), leftBottom);
 
   // The design's client area plus the menu bar and the status bar.
   resize(kDesignWidth, kDesignHeight);
