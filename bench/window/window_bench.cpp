@@ -5,11 +5,13 @@
 //   already shown (goal: the cost does not grow with the lines shown);
 // - a whole ProcessArchive of the main window, 7-Zip included, against running 7-Zip on
 //   the same archive alone and loading its two files (goal: at most 1.3x).
-// The ratios are printed after the table.
+// The two sides of a pair alternate within each iteration; the ratios are printed after
+// the table.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -88,39 +90,72 @@ struct TWindows {
 
 TWindows* gWindows = nullptr;
 
-// The analysis with the trace log on, args: 0 null host, 1 the main window.
+using TClock = std::chrono::steady_clock;
+
+// Everything the window has to do now: the batch of log lines becomes rows, the newest is
+// selected, and the window paints (a paint request is itself an event posted meanwhile).
+void DrainEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents, 1000); }
+
+double Seconds(TClock::time_point from, TClock::time_point to) {
+  return std::chrono::duration<double>(to - from).count();
+}
+
+// Each paired case runs its two sides in turn in every iteration, so that the load of a
+// shared machine falls on both alike. The reported time is the window side; the counters
+// hold both sides' averages and their ratio, which main() also prints at the end.
+std::map<std::string, double> gRatios;
+
+void ReportPair(benchmark::State& state, const std::string& name, double own, double other) {
+  const double n = static_cast<double>(state.iterations());
+  if (n == 0 || other <= 0) return;
+  state.counters["window ms"] = own / n * 1e3;
+  state.counters["base ms"] = other / n * 1e3;
+  state.counters["ratio"] = own / other;
+  gRatios[name] = own / other;
+}
+
+// The analysis with the trace log on: a null host, then the main window (whose log list
+// shows the lines, selects the newest and paints once control returns to the event loop).
 void AnalyseMissionTrace(benchmark::State& state, const char* archive) {
   TNullHost nullHost;
-  const bool window = state.range(0) == 1;
+  TAnalysisState nullState(nullHost);
   TfrmMainZovUriv& main = *gWindows->main;
-  if (window) main.chkReduceSpam->setChecked(false);
-  TAnalysisState ownState(nullHost);
-  TAnalysisState& st = window ? main.State() : ownState;
-  if (!corpus::LoadMission(archive, st.MissionLines, st.DictionaryLines)) {
-    state.SkipWithError("cannot extract the archive");
-    return;
+  main.chkReduceSpam->setChecked(false);
+  TAnalysisState& windowState = main.State();
+  for (TAnalysisState* st : {&nullState, &windowState}) {
+    if (!corpus::LoadMission(archive, st->MissionLines, st->DictionaryLines)) {
+      state.SkipWithError("cannot extract the archive");
+      return;
+    }
+    st->MissionPath = gWindows->folder + archive;
+    st->TraceEnabled = true;
   }
-  st.MissionPath = gWindows->folder + archive;
-  st.TraceEnabled = true;
-  TAirbaseCatalogue ab;
-  int logLines = 0;
-  for (auto _ : state) {
+  TAirbaseCatalogue nullAb, windowAb;
+  auto analyse = [](TAnalysisState& st, TAirbaseCatalogue& ab) {
     st.Host->ClearLog();
     st.CsvLines.Clear();
     st.LinkUnits.clear();
     st.TotalUnits = 0;
     AnalyseMission(st, ab, "mission");
-    // The batch reaches the list view, its newest line is selected and the window paints.
-    QCoreApplication::processEvents();
+  };
+  double own = 0, other = 0;
+  for (auto _ : state) {
+    const auto t0 = TClock::now();
+    analyse(nullState, nullAb);
+    const auto t1 = TClock::now();
+    analyse(windowState, windowAb);
+    DrainEvents();
+    const auto t2 = TClock::now();
+    other += Seconds(t0, t1);
+    own += Seconds(t1, t2);
+    state.SetIterationTime(Seconds(t1, t2));
   }
-  if (window) {
-    logLines = main.lstAnalysis->LogModel()->Count();
-    state.counters["log lines"] = logLines;
-    main.chkReduceSpam->setChecked(true);
-    st.TraceEnabled = false;
-    st.Host->ClearLog();
-    QCoreApplication::processEvents();
-  }
+  state.counters["log lines"] = main.lstAnalysis->LogModel()->Count();
+  ReportPair(state, std::string("log list, trace on / null host: ") + archive, own, other);
+  main.chkReduceSpam->setChecked(true);
+  windowState.TraceEnabled = false;
+  main.ClearLog();
+  DrainEvents();
 }
 
 // One line appended and selected, with state.range(0) lines already in the list.
@@ -129,35 +164,31 @@ void AppendAndSelect(benchmark::State& state) {
   main.ClearLog();
   const std::string line = "the unit's 'pos-x' is      = '-00281234.5678'";
   for (int64_t i = 0; i < state.range(0); ++i) main.AppendLogLine(line);
-  QCoreApplication::processEvents();
+  DrainEvents();
   for (auto _ : state) {
     main.AppendLogLine(line);
-    QCoreApplication::processEvents();
+    DrainEvents();
   }
   main.ClearLog();
-  QCoreApplication::processEvents();
+  DrainEvents();
 }
 
-// args: 0 7-Zip alone plus loading the two files, 1 the window's whole ProcessArchive.
+// 7-Zip alone on the archive plus loading its two files, then the window's whole
+// ProcessArchive of the same archive (copy, 7-Zip, load, analysis, clean-up, paint).
 void WholeRun(benchmark::State& state, const char* archive) {
   TfrmMainZovUriv& main = *gWindows->main;
   const std::string path = gWindows->folder + archive;
-  const std::string sevenZip = "/usr/bin/7z";
-  if (state.range(0) == 1) {
-    main.FLastUsed = gWindows->folder;
-    main.State().MissionPath = path;
-    for (auto _ : state) {
-      ProcessArchive(main.State(), main.Catalogue(), path);
-      QCoreApplication::processEvents();
-    }
-    if (main.StatusText().find(" done") == std::string::npos) state.SkipWithError("the run did not finish");
-    return;
-  }
   const std::string work = gWindows->folder + "alone/";
   fs::create_directories(work);
-  const std::string savedDir = fs::current_path().string();
-  fs::current_path(work);
+  main.FLastUsed = gWindows->folder;
+  main.State().MissionPath = path;
+  const std::string sevenZip = main.State().SevenZipExe.size() > 2
+                                   ? main.State().SevenZipExe.substr(1, main.State().SevenZipExe.size() - 2)
+                                   : "/usr/bin/7z";
+  double own = 0, other = 0;
   for (auto _ : state) {
+    const auto t0 = TClock::now();
+    fs::current_path(work);
     const TSevenZipRun run = RunSevenZip(sevenZip, {"e", "-y", "--", path, "mission", "l10n/DEFAULT/dictionary"},
                                          std::chrono::seconds(120));
     if (run.end != TSevenZipEnd::Exited || run.exitCode != 0) state.SkipWithError("7-Zip failed");
@@ -165,8 +196,16 @@ void WholeRun(benchmark::State& state, const char* archive) {
     mission.LoadFromFile("mission");
     if (fs::exists("dictionary")) dictionary.LoadFromFile("dictionary");
     benchmark::DoNotOptimize(mission.Count() + dictionary.Count());
+    const auto t1 = TClock::now();
+    ProcessArchive(main.State(), main.Catalogue(), path);
+    DrainEvents();
+    const auto t2 = TClock::now();
+    other += Seconds(t0, t1);
+    own += Seconds(t1, t2);
+    state.SetIterationTime(Seconds(t1, t2));
   }
-  fs::current_path(savedDir);
+  if (main.StatusText().find(" done") == std::string::npos) state.SkipWithError("the run did not finish");
+  ReportPair(state, std::string("ProcessArchive / 7-Zip alone + load: ") + archive, own, other);
 }
 
 // Collects each benchmark's real time per iteration for the ratios.
@@ -180,14 +219,6 @@ public:
   std::map<std::string, double> times;
 };
 
-void PrintRatio(const TRatioReporter& reporter, const std::string& what, const std::string& over,
-                const std::string& under, double goal) {
-  const auto a = reporter.times.find(over), b = reporter.times.find(under);
-  if (a == reporter.times.end() || b == reporter.times.end() || b->second <= 0) return;
-  const double ratio = a->second / b->second;
-  std::printf("%-58s %6.2fx  (goal %.1fx: %s)\n", what.c_str(), ratio, goal, ratio <= goal ? "met" : "MISSED");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -200,7 +231,7 @@ int main(int argc, char** argv) {
   for (const char* archive : kMissions) {
     const std::string name(archive);
     benchmark::RegisterBenchmark(("AnalyseMissionTrace/" + name).c_str(), AnalyseMissionTrace, archive)
-        ->ArgName("window")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+        ->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
   }
   benchmark::RegisterBenchmark("AppendAndSelect", AppendAndSelect)
       ->ArgName("shown")->Arg(1'000)->Arg(100'000)->Arg(500'000)->Iterations(2'000)
@@ -208,7 +239,7 @@ int main(int argc, char** argv) {
   for (const char* archive : kMissions) {
     const std::string name(archive);
     benchmark::RegisterBenchmark(("WholeRun/" + name).c_str(), WholeRun, archive)
-        ->ArgName("window")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+        ->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
   }
 
   benchmark::Initialize(&argc, argv);
@@ -216,21 +247,21 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
 
   std::printf("\nRatios (real time):\n");
-  for (const char* archive : kMissions) {
-    const std::string name(archive);
-    PrintRatio(reporter, "log list, trace on / null host: " + name,
-               "AnalyseMissionTrace/" + name + "/window:1/real_time",
-               "AnalyseMissionTrace/" + name + "/window:0/real_time", 1.5);
+  auto print = [](const std::string& what, double ratio, double goal) {
+    std::printf("%-66s %6.2fx  (goal %.1fx: %s)\n", what.c_str(), ratio, goal, ratio <= goal ? "met" : "MISSED");
+  };
+  for (const auto& [what, ratio] : gRatios)
+    if (what.rfind("log list", 0) == 0) print(what, ratio, 1.5);
+  const std::string append = "AppendAndSelect/shown:";
+  const std::string suffix = "/iterations:2000/real_time";
+  const auto base = reporter.times.find(append + "1000" + suffix);
+  for (const char* shown : {"100000", "500000"}) {
+    const auto at = reporter.times.find(append + shown + suffix);
+    if (base != reporter.times.end() && at != reporter.times.end() && base->second > 0)
+      print(std::string("append+select at ") + shown + " lines shown / at 1000", at->second / base->second, 1.2);
   }
-  PrintRatio(reporter, "append+select at 100k lines / at 1k", "AppendAndSelect/shown:100000/iterations:2000/real_time",
-             "AppendAndSelect/shown:1000/iterations:2000/real_time", 1.2);
-  PrintRatio(reporter, "append+select at 500k lines / at 1k", "AppendAndSelect/shown:500000/iterations:2000/real_time",
-             "AppendAndSelect/shown:1000/iterations:2000/real_time", 1.2);
-  for (const char* archive : kMissions) {
-    const std::string name(archive);
-    PrintRatio(reporter, "ProcessArchive / 7-Zip alone + load: " + name, "WholeRun/" + name + "/window:1/real_time",
-               "WholeRun/" + name + "/window:0/real_time", 1.3);
-  }
+  for (const auto& [what, ratio] : gRatios)
+    if (what.rfind("ProcessArchive", 0) == 0) print(what, ratio, 1.3);
   benchmark::Shutdown();
   return 0;
 }
