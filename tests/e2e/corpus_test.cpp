@@ -142,9 +142,9 @@ TEST_F(Corpus, EveryArchiveIsDroppedRunAndSavedInOneWindow) {
   for (const std::string& archive : archives) {
     SCOPED_TRACE(archive);
     messages_.clear();
-    Drop(archive);
-    // The drop returns before the run; the run is over once the window knows the archive
-    // and the status bar says so.
+    ASSERT_NO_FATAL_FAILURE(Drop(archive));
+    // The drop returns before the run; the window then takes the archive and runs it in
+    // one event, so once it knows the archive the run has ended.
     ASSERT_TRUE(QTest::qWaitFor([&] { return main_->State().MissionPath == archive; }, 300'000));
     EXPECT_EQ(main_->StatusText(), "Processing '" + fs::path(archive).filename().string() + "' ... done");
     ASSERT_TRUE(main_->btnSave->isEnabled());
