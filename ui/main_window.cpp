@@ -444,6 +444,14 @@ void TfrmMainZovUriv::mnuAboutClick() {
 void TfrmMainZovUriv::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
   Guarded([&] {
     const bool ctrl = shift & Qt::ControlModifier, alt = shift & Qt::AltModifier, sh = shift & Qt::ShiftModifier;
+    // A menu item's shortcut belongs to the menu: the key handler never runs its command a
+    // second time (Qt also hands such a key on when the command ran a modal loop).
+    if (ctrl && alt && !sh) {
+      for (const QAction* item : {mnuOpen, mnuRepeat, mnuSave, mnuClear, mnuShowDescr, mnuToggleWordWrap,
+                                  mnuInstructions, mnuAbout}) {
+        if (item->isEnabled() && item->shortcut() == QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key(key))) return;
+      }
+    }
     if (ctrl && alt) {
       switch (key) {
         case Qt::Key_A: mnuAbout->trigger(); break;

@@ -350,6 +350,14 @@ TEST_F(MainWindow, AMenuShortcutRunsItsCommandOnceAndTheKeyHandlerTakesItWithShi
   EXPECT_EQ(count(), 1);
   QTest::keyClick(main->lstAnalysis, Qt::Key_R, CtrlAlt | Qt::ShiftModifier);  // the key handler
   EXPECT_EQ(count(), 2);
+  // Qt on X11 also hands a shortcut's key press on to the widgets when the command ran a
+  // modal loop; the key handler leaves a menu item's own shortcut alone.
+  main->FormKeyDown(Qt::Key_R, CtrlAlt);
+  EXPECT_EQ(count(), 2);
+  main->mnuRepeat->setEnabled(false);
+  main->FormKeyDown(Qt::Key_R, CtrlAlt);  // a disabled item takes nothing
+  EXPECT_EQ(count(), 3);
+  main->mnuRepeat->setEnabled(true);
 
   // Ctrl+Alt+O opens the open dialog once; with Shift through the key handler, once too.
   int opened = 0;
@@ -357,11 +365,14 @@ TEST_F(MainWindow, AMenuShortcutRunsItsCommandOnceAndTheKeyHandlerTakesItWithShi
   QObject::connect(&closer, &QTimer::timeout, [&] {
     if (main->dlgOpenMission->isVisible()) {
       ++opened;
-      main->dlgOpenMission->reject();
+      // A key typed into the dialog while the menu's command runs its modal loop.
+      QTest::keyClick(main->dlgOpenMission->windowHandle(), Qt::Key_Escape);
     }
   });
   closer.start(20);
-  QTest::keyClick(main->lstAnalysis, Qt::Key_O, CtrlAlt);
+  // Through the window system's queue, as a real key press comes, so the shortcut map
+  // and the key handler meet as they do on the desktop.
+  QTest::keyClick(main->windowHandle(), Qt::Key_O, CtrlAlt);
   WaitFor([] { return false; }, 150);
   EXPECT_EQ(opened, 1);
   QTest::keyClick(main->lstAnalysis, Qt::Key_O, CtrlAlt | Qt::ShiftModifier);
