@@ -1,7 +1,7 @@
 #pragma once
 // File-system helpers for one analysis run: the process's current directory, folder
-// creation, file copy, opening a file to read its date (FileGetDate in date_time.h), and a recursive delete that never follows a
-// symbolic link.
+// creation, file copy, opening a file to read its date (FileGetDate in date_time.h), and
+// a recursive delete that never follows a symbolic link.
 #include <string>
 
 // The process's current directory, without a trailing "/" (except for "/" itself); ""

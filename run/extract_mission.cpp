@@ -77,9 +77,10 @@ std::string ExtractMission(TAnalysisState& st, const std::string& path, std::chr
       Log(st, "Error CreateProcess : Could not start 7-Zip extract :(");
       return result;
     }
-    const TSevenZipRun run = RunSevenZip(
-        Unquoted(st.SevenZipExe), {"e", "-y", "--", st.ArchiveName, kMissionMember, kDictionaryMember}, waitLimit);
-    result = ResultOf(st, run);
+    // Only the two members the analysis reads; "--" keeps a name starting with "-" a name.
+    const std::vector<std::string> arguments{"e", "-y", "--", st.ArchiveName,
+                                             kMissionMember, kDictionaryMember};
+    result = ResultOf(st, RunSevenZip(Unquoted(st.SevenZipExe), arguments, waitLimit));
   } catch (...) {
     Log(st, ":( Unsolicited error during processing :(");
   }

@@ -147,6 +147,22 @@ TEST_F(FileAgeTest, GivesMinusOneOutsideDosRangeOrForMissingFile) {
   EXPECT_EQ(FileAge(path_ + "-missing"), -1);
 }
 
+TEST_F(FileAgeTest, OpenFileGivesTheSameDateAsItsPath) {
+  struct Case {
+    int year;
+    int32_t expected;
+  };
+  const Case cases[] = {{2016, static_cast<int32_t>(0x48C5707D)}, {1975, -1}, {2108, -1}};
+  for (const Case& c : cases) {
+    SetLocalModificationTime(c.year, 6, 5, 14, 3, 58);
+    const int handle = open(path_.c_str(), O_RDONLY);
+    ASSERT_GE(handle, 0);
+    EXPECT_EQ(FileGetDate(handle), c.expected) << c.year;
+    close(handle);
+  }
+  EXPECT_EQ(FileGetDate(-1), -1);
+}
+
 TEST(DateTime, FormatEnUsWritesEnglishMonthAndDropsSeconds) {
   const char* const months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};

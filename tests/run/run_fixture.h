@@ -140,6 +140,14 @@ protected:
     MakeArchive(path, members);
     return path;
   }
+  // A small editor archive under the file name name (made once per test, then copied).
+  std::string EditorArchive(const std::string& name) {
+    const std::string model = tools.Path() + "/model.zip";
+    if (!fs::exists(model)) MakeArchive(model, EditorMembers("mission = \n"));
+    const std::string path = Folder() + "/" + name;
+    fs::copy_file(model, path, fs::copy_options::overwrite_existing);
+    return path;
+  }
   // A folder holding a 7-Zip stand-in script named 7z, with "/".
   std::string StandIn(const std::string& body) {
     const std::string dir = tools.Path() + "/bin/";
