@@ -451,6 +451,7 @@ TEST_F(MainWindow, DroppingOneArchiveRunsTheAnalysisAfterTheDropReturns) {
   CreateWindows(std::make_shared<TLinuxRegistry>());
   ShowMain();
   Drop(Files({archive}));
+  EXPECT_TRUE(dragAccepted);
   EXPECT_TRUE(dropAccepted);
   EXPECT_TRUE(main->State().MissionPath.empty());  // the drop event has returned first
   ASSERT_TRUE(WaitFor([&] { return !main->State().MissionPath.empty(); }));
@@ -497,6 +498,15 @@ TEST_F(MainWindow, DropsOfWrongOrSeveralFilesAreRefused) {
   QCoreApplication::processEvents();
   EXPECT_EQ(MessageTexts(), Strings{several});
   EXPECT_EQ(main->StatusText(), "Drop failure! Only one .miz file please!");
+  EXPECT_EQ(main->State().MissionPath, "/kept.miz");
+
+  // A web link is no file: the window does not take the drag, and nothing happens.
+  messages.clear();
+  Drop({QUrl("https://example.org/mission.miz")});
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(dragAccepted);
+  EXPECT_FALSE(dropAccepted);
+  EXPECT_TRUE(messages.empty());
   EXPECT_EQ(main->State().MissionPath, "/kept.miz");
 
   // A track file passes while the hidden switch is on: the run takes it (and cancels, as
