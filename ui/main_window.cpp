@@ -445,8 +445,9 @@ void TfrmMainZovUriv::mnuAboutClick() {
 void TfrmMainZovUriv::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
   Guarded([&] {
     const bool ctrl = shift & Qt::ControlModifier, alt = shift & Qt::AltModifier, sh = shift & Qt::ShiftModifier;
-    // A menu item's shortcut belongs to the menu: the key handler never runs its command a
-    // second time (Qt also hands such a key on when the command ran a modal loop).
+    // A menu item's shortcut belongs to the menu: a press of it that reaches the key
+    // handler all the same (on X11, repeats of the key while the command's modal dialog
+    // held the keyboard) never runs the command a second time.
     if (ctrl && alt && !sh) {
       for (const QAction* item : {mnuOpen, mnuRepeat, mnuSave, mnuClear, mnuShowDescr, mnuToggleWordWrap,
                                   mnuInstructions, mnuAbout}) {

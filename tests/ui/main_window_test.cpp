@@ -350,8 +350,8 @@ TEST_F(MainWindow, AMenuShortcutRunsItsCommandOnceAndTheKeyHandlerTakesItWithShi
   EXPECT_EQ(count(), 1);
   QTest::keyClick(main->lstAnalysis, Qt::Key_R, CtrlAlt | Qt::ShiftModifier);  // the key handler
   EXPECT_EQ(count(), 2);
-  // Qt on X11 also hands a shortcut's key press on to the widgets when the command ran a
-  // modal loop; the key handler leaves a menu item's own shortcut alone.
+  // A press of a menu shortcut that reaches the key handler all the same is left to the
+  // menu.
   main->FormKeyDown(Qt::Key_R, CtrlAlt);
   EXPECT_EQ(count(), 2);
   main->mnuRepeat->setEnabled(false);
