@@ -69,13 +69,9 @@ std::vector<TIniLine> SplitIniLines(const std::string& bytes) {
       lines.push_back({bytes.substr(start), ""});
       break;
     }
-    size_t textEnd = lf;
-    std::string end = "\n";
-    if (textEnd > start && bytes[textEnd - 1] == '\r') {
-      --textEnd;
-      end = "\r\n";
-    }
-    lines.push_back({bytes.substr(start, textEnd - start), end});
+    const bool crlf = lf > start && bytes[lf - 1] == '\r';
+    const size_t textEnd = crlf ? lf - 1 : lf;
+    lines.push_back({bytes.substr(start, textEnd - start), crlf ? std::string("\r\n") : std::string("\n")});
     start = lf + 1;
   }
   return lines;

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <algorithm>
 #include <unistd.h>
 
 #include "airbase/airbase_table_dump.h"
@@ -444,6 +445,15 @@ void TfrmMainZovUriv::mnuAboutClick() {
 void TfrmMainZovUriv::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
   Guarded([&] {
     const bool ctrl = shift & Qt::ControlModifier, alt = shift & Qt::AltModifier, sh = shift & Qt::ShiftModifier;
+    // A menu item's shortcut belongs to the menu: a press of it that reaches the key
+    // handler all the same (on X11, repeats of the key while the command's modal dialog
+    // held the keyboard) never runs the command a second time.
+    if (ctrl && alt && !sh) {
+      for (const QAction* item : {mnuOpen, mnuRepeat, mnuSave, mnuClear, mnuShowDescr, mnuToggleWordWrap,
+                                  mnuInstructions, mnuAbout}) {
+        if (item->isEnabled() && item->shortcut() == QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key(key))) return;
+      }
+    }
     if (ctrl && alt) {
       switch (key) {
         case Qt::Key_A: mnuAbout->trigger(); break;
@@ -469,18 +479,29 @@ void TfrmMainZovUriv::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
 
 // ---- file drop ------------------------------------------------------------------------
 
+namespace {
+
+// Files from the file manager: every dropped item a local file.
+bool HoldsLocalFiles(const QMimeData* data) {
+  if (!data->hasUrls()) return false;
+  const QList<QUrl> urls = data->urls();
+  return !urls.isEmpty() && std::all_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
+}
+
+}  // namespace
+
 void TfrmMainZovUriv::dragEnterEvent(QDragEnterEvent* event) {
-  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+  if (HoldsLocalFiles(event->mimeData())) event->acceptProposedAction();
 }
 
 void TfrmMainZovUriv::dragMoveEvent(QDragMoveEvent* event) {
-  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+  if (HoldsLocalFiles(event->mimeData())) event->acceptProposedAction();
 }
 
 void TfrmMainZovUriv::dropEvent(QDropEvent* event) {
-  if (!event->mimeData()->hasUrls()) return;
+  if (!HoldsLocalFiles(event->mimeData())) return;
   QStringList paths;
-  for (const QUrl& url : event->mimeData()->urls()) paths << (url.isLocalFile() ? url.toLocalFile() : QString());
+  for (const QUrl& url : event->mimeData()->urls()) paths << url.toLocalFile();
   event->acceptProposedAction();
   // The drop returns at once, so the file manager is never kept waiting for the run.
   QTimer::singleShot(0, this, [this, paths] { WMDropFiles(paths); });

@@ -95,7 +95,7 @@ public:
   void mnuInstructionsClick();
   void mnuAboutClick();
   void FormKeyDown(int key, Qt::KeyboardModifiers shift);
-  // The drop handler: the dropped files' paths (empty for a dropped item without one).
+  // The drop handler, with the dropped files' paths.
   void WMDropFiles(const QStringList& paths);
 
   // The descriptions window, once it exists (the analysis fills it, Save reads it).

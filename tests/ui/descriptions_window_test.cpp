@@ -89,9 +89,13 @@ TEST_F(DescriptionsWindow, TheToggleShowsAndHidesItAndClosingSetsTheToggleUp) {
   main->btnShowDescr->click();
   EXPECT_FALSE(descr->isVisible());
 
-  main->mnuShowDescr->trigger();
+  QTest::keyClick(main->lstAnalysis, Qt::Key_D, CtrlAlt);  // the menu's Show description
   EXPECT_TRUE(descr->isVisible());
   EXPECT_TRUE(main->btnShowDescr->isChecked());
+  main->mnuShowDescr->trigger();
+  EXPECT_FALSE(descr->isVisible());
+  main->mnuShowDescr->trigger();
+  EXPECT_TRUE(descr->isVisible());
   descr->move(120, 80);
   descr->close();  // the title bar's close button: only hides, stores DESCR
   EXPECT_FALSE(descr->isVisible());

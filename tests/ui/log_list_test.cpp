@@ -66,8 +66,19 @@ TEST_F(LogList, StaysFastAtTraceRunSizes) {
   ASSERT_EQ(model.rowCount(), total);
   EXPECT_EQ(view.currentIndex().row(), total - 1);
   EXPECT_EQ(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
-  std::fprintf(stderr, "[ measured ] %d log lines appended and shown in %.2f s\n", total, seconds);
+  std::fprintf(stderr, "[ measured ] %d log lines in 30 batches appended and shown in %.2f s\n", total, seconds);
   EXPECT_LT(seconds, 20.0);  // generous: sanitizer builds on a shared machine
+
+  // A whole run is one batch: the event loop gets control back only when it ends.
+  model.Clear();
+  const auto again = std::chrono::steady_clock::now();
+  for (int i = 0; i < total; ++i) model.Append("    unit " + std::to_string(i) + " | F-16C_50 | Ace");
+  QCoreApplication::processEvents();
+  const double oneBatch = std::chrono::duration<double>(std::chrono::steady_clock::now() - again).count();
+  ASSERT_EQ(model.rowCount(), total);
+  EXPECT_EQ(view.currentIndex().row(), total - 1);
+  std::fprintf(stderr, "[ measured ] %d log lines in one batch appended and shown in %.2f s\n", total, oneBatch);
+  EXPECT_LT(oneBatch, 20.0);
 }
 
 }  // namespace

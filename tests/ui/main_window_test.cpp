@@ -350,6 +350,14 @@ TEST_F(MainWindow, AMenuShortcutRunsItsCommandOnceAndTheKeyHandlerTakesItWithShi
   EXPECT_EQ(count(), 1);
   QTest::keyClick(main->lstAnalysis, Qt::Key_R, CtrlAlt | Qt::ShiftModifier);  // the key handler
   EXPECT_EQ(count(), 2);
+  // A press of a menu shortcut that reaches the key handler all the same is left to the
+  // menu.
+  main->FormKeyDown(Qt::Key_R, CtrlAlt);
+  EXPECT_EQ(count(), 2);
+  main->mnuRepeat->setEnabled(false);
+  main->FormKeyDown(Qt::Key_R, CtrlAlt);  // a disabled item takes nothing
+  EXPECT_EQ(count(), 3);
+  main->mnuRepeat->setEnabled(true);
 
   // Ctrl+Alt+O opens the open dialog once; with Shift through the key handler, once too.
   int opened = 0;
@@ -357,11 +365,14 @@ TEST_F(MainWindow, AMenuShortcutRunsItsCommandOnceAndTheKeyHandlerTakesItWithShi
   QObject::connect(&closer, &QTimer::timeout, [&] {
     if (main->dlgOpenMission->isVisible()) {
       ++opened;
-      main->dlgOpenMission->reject();
+      // A key typed into the dialog while the menu's command runs its modal loop.
+      QTest::keyClick(main->dlgOpenMission->windowHandle(), Qt::Key_Escape);
     }
   });
   closer.start(20);
-  QTest::keyClick(main->lstAnalysis, Qt::Key_O, CtrlAlt);
+  // Through the window system's queue, as a real key press comes, so the shortcut map
+  // and the key handler meet as they do on the desktop.
+  QTest::keyClick(main->windowHandle(), Qt::Key_O, CtrlAlt);
   WaitFor([] { return false; }, 150);
   EXPECT_EQ(opened, 1);
   QTest::keyClick(main->lstAnalysis, Qt::Key_O, CtrlAlt | Qt::ShiftModifier);
@@ -440,6 +451,7 @@ TEST_F(MainWindow, DroppingOneArchiveRunsTheAnalysisAfterTheDropReturns) {
   CreateWindows(std::make_shared<TLinuxRegistry>());
   ShowMain();
   Drop(Files({archive}));
+  EXPECT_TRUE(dragAccepted);
   EXPECT_TRUE(dropAccepted);
   EXPECT_TRUE(main->State().MissionPath.empty());  // the drop event has returned first
   ASSERT_TRUE(WaitFor([&] { return !main->State().MissionPath.empty(); }));
@@ -486,6 +498,15 @@ TEST_F(MainWindow, DropsOfWrongOrSeveralFilesAreRefused) {
   QCoreApplication::processEvents();
   EXPECT_EQ(MessageTexts(), Strings{several});
   EXPECT_EQ(main->StatusText(), "Drop failure! Only one .miz file please!");
+  EXPECT_EQ(main->State().MissionPath, "/kept.miz");
+
+  // A web link is no file: the window does not take the drag, and nothing happens.
+  messages.clear();
+  Drop({QUrl("https://example.org/mission.miz")});
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(dragAccepted);
+  EXPECT_FALSE(dropAccepted);
+  EXPECT_TRUE(messages.empty());
   EXPECT_EQ(main->State().MissionPath, "/kept.miz");
 
   // A track file passes while the hidden switch is on: the run takes it (and cancels, as

@@ -95,8 +95,9 @@ protected:
     mime->setUrls(urls);
     const QPointF at(100, 100);
     QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    enter.setAccepted(false);
     QApplication::sendEvent(main.get(), &enter);
-    ASSERT_TRUE(enter.isAccepted());
+    dragAccepted = enter.isAccepted();
     QDropEvent drop(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(main.get(), &drop);
     dropAccepted = drop.isAccepted();
@@ -118,6 +119,7 @@ protected:
   std::vector<TShownMessage> messages;
   std::unique_ptr<TfrmMainZovUriv> main;
   std::unique_ptr<TfrmMizDescr> descr;
+  bool dragAccepted = false;
   bool dropAccepted = false;
 
 private:
