@@ -1,26 +1,631 @@
 #include "ui/main_window.h"
 
-#include <gtest/gtest.h>
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+#include <chrono>
+#include <functional>
 
-#include <QApplication>
+#include "platform/paths.h"
+#include "support/corpus.h"
+#include "tests/ui/ui_fixture.h"
+#include "ui/click_label.h"
+#include "ui/log_list.h"
 
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "test_ui";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+using namespace ui_test;
+using Strings = std::vector<std::string>;
+constexpr auto CtrlAlt = Qt::ControlModifier | Qt::AltModifier;
+constexpr auto ShiftAlt = Qt::ShiftModifier | Qt::AltModifier;
+
+// Processes events until done() holds or the time runs out.
+bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
 }
 
-TEST(MainWindow, OpensWithTheProgramCaption) {
-  App();
-  TfrmMainZovUriv window;
-  window.show();
-  EXPECT_EQ(window.windowTitle().toStdString(), "Brennick for DCS World");
-  EXPECT_EQ(window.objectName().toStdString(), "frmMainZovUriv");
-  EXPECT_TRUE(window.isVisible());
+std::string HomeWithSlash() {
+  std::string home = QDir::homePath().toStdString();
+  if (home.back() != '/') home += '/';
+  return home;
+}
+
+Strings SplitCrLf(const std::string& bytes, bool* allCrLf) {
+  Strings lines;
+  *allCrLf = bytes.empty() || (bytes.size() >= 2 && bytes.compare(bytes.size() - 2, 2, "\r\n") == 0);
+  size_t start = 0;
+  while (start < bytes.size()) {
+    const size_t lf = bytes.find('\n', start);
+    if (lf == std::string::npos) break;
+    if (lf == 0 || bytes[lf - 1] != '\r') *allCrLf = false;
+    lines.push_back(bytes.substr(start, lf - 1 - start));
+    start = lf + 1;
+  }
+  return lines;
+}
+
+using MainWindow = UiTest;
+
+// ---- components and layout ------------------------------------------------------------
+
+TEST_F(MainWindow, EveryComponentHasItsNameGeometryAndHint) {
+  CreateWindows();
+  ShowMain();
+  EXPECT_EQ(main->windowTitle().toStdString(), "Brennick for DCS World");
+  EXPECT_EQ(main->centralWidget()->size(), QSize(489, 424));
+  EXPECT_EQ(main->barStatus->height(), 19);
+  EXPECT_EQ(main->findChild<QStatusBar*>("barStatus"), main->barStatus);
+
+  struct Case {
+    const char* name;
+    QRect rect;
+    const char* hint;
+  };
+  const Case cases[] = {
+      {"lblDalvenor", {345, 393, 124, 13}, ""},
+      {"lstAnalysis", {24, 48, 445, 314}, ""},
+      {"btnSave", {412, 8, 25, 25}, "Save to file ..."},
+      {"btnClear", {443, 8, 25, 25}, "Clear list"},
+      {"btnOpen", {381, 8, 25, 25}, "Open a DCS mission archive (.miz)"},
+      {"btnRepeat", {350, 8, 25, 25}, "Repeat archive"},
+      {"btnShowDescr", {24, 8, 33, 33}, "Display the mission descriptions form"},
+      {"chkShowAll", {24, 392, 145, 17}, "Fill all fields in CSV output"},
+      {"chkReduceSpam", {24, 369, 145, 17}, "Reduce the log output"},
+      {"chkAirbaseInfo", {175, 369, 113, 17}, "Show/hide airbase info"},
+  };
+  for (const auto& c : cases) {
+    auto* w = main->findChild<QWidget*>(c.name);
+    ASSERT_NE(w, nullptr) << c.name;
+    const QRect g = w->geometry();
+    EXPECT_EQ(g.topLeft(), c.rect.topLeft()) << c.name;
+    EXPECT_EQ(g.height(), c.rect.height()) << c.name;
+    // Check boxes widen when the desktop font needs more room for the caption.
+    if (QString(c.name).startsWith("chk")) EXPECT_GE(g.width(), c.rect.width()) << c.name;
+    else EXPECT_EQ(g.width(), c.rect.width()) << c.name;
+    EXPECT_EQ(w->toolTip().toStdString(), c.hint) << c.name;
+  }
+  EXPECT_EQ(main->chkShowAll->text().toStdString(), "  Fill out all fields in CSV");
+  EXPECT_EQ(main->chkReduceSpam->text().toStdString(), "  Reduce log output");
+  EXPECT_EQ(main->chkAirbaseInfo->text().toStdString(), "  Show airbase info");
+  EXPECT_TRUE(main->btnShowDescr->isCheckable());
+  EXPECT_EQ(main->lblDalvenor->cursor().shape(), Qt::WhatsThisCursor);
+  EXPECT_TRUE(main->lblDalvenor->alignment() & Qt::AlignRight);
+  EXPECT_EQ(main->lstAnalysis->font().pixelSize(), 12);
+  EXPECT_EQ(main->font().pixelSize(), 11);
+  // A caption the check box shows whole.
+  for (QCheckBox* box : {main->chkShowAll, main->chkReduceSpam, main->chkAirbaseInfo}) {
+    EXPECT_GE(box->width(), box->sizeHint().width()) << box->objectName().toStdString();
+  }
+
+  EXPECT_EQ(main->dlgOpenMission->objectName().toStdString(), "dlgOpenMission");
+  EXPECT_EQ(main->dlgOpenMission->windowTitle().toStdString(), "Open a  DCS World mission archive");
+}
+
+TEST_F(MainWindow, MenuItemsCarryTheirCaptionsAndCtrlAltShortcuts) {
+  CreateWindows();
+  struct Case {
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+  };
+  const Case cases[] = {{"mnuOpen", "Open", "Ctrl+Alt+O"},
+                        {"mnuRepeat", "Repeat", "Ctrl+Alt+R"},
+                        {"mnuSave", "Save log", "Ctrl+Alt+S"},
+                        {"mnuClear", "Clear", "Ctrl+Alt+C"},
+                        {"mnuShowDescr", "Show description", "Ctrl+Alt+D"},
+                        {"mnuToggleWordWrap", "Toggle word wrap", "Ctrl+Alt+W"},
+                        {"mnuInstructions", "Instructions", "Ctrl+Alt+I"},
+                        {"mnuAbout", "About", "Ctrl+Alt+A"},
+                        {"mnuExit", "Exit", ""}};
+  for (const auto& c : cases) {
+    auto* item = main->findChild<QAction*>(c.name);
+    ASSERT_NE(item, nullptr) << c.name;
+    EXPECT_EQ(item->text().toStdString(), c.caption);
+    EXPECT_EQ(item->shortcut().toString().toStdString(), c.shortcut) << c.name;
+  }
+  // Display order: File, Help and Exit at the top; the File items with two separators.
+  QStringList top;
+  for (QAction* a : main->mnuMain->actions()) top << a->text();
+  EXPECT_EQ(top, QStringList({"File", "Help", "Exit"}));
+  QStringList file;
+  for (QAction* a : main->mnuFile->actions()) file << (a->isSeparator() ? "-" : a->text());
+  EXPECT_EQ(file, QStringList({"Open", "Repeat", "-", "Save log", "Clear", "-", "Show description",
+                               "Toggle word wrap"}));
+  EXPECT_EQ(main->mnuHelp->actions().size(), 2);
+}
+
+TEST_F(MainWindow, AnchoredControlsFollowAResize) {
+  CreateWindows();
+  ShowMain();
+  main->resize(main->width() + 100, main->height() + 60);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(main->lstAnalysis->geometry(), QRect(24, 48, 545, 374));
+  EXPECT_EQ(main->btnClear->geometry().topLeft(), QPoint(543, 8));
+  EXPECT_EQ(main->btnShowDescr->geometry().topLeft(), QPoint(24, 8));
+  EXPECT_EQ(main->chkShowAll->geometry().topLeft(), QPoint(24, 452));
+  EXPECT_EQ(main->lblDalvenor->geometry().topLeft(), QPoint(445, 453));
+  // Never smaller than the design.
+  main->resize(200, 200);
+  QCoreApplication::processEvents();
+  EXPECT_GE(main->centralWidget()->width(), 489);
+  EXPECT_GE(main->centralWidget()->height(), 424);
+}
+
+TEST_F(MainWindow, TheOpenDialogListsMizArchivesInAnyLetterCase) {
+  for (const char* name : {"a.miz", "B.MIZ", "c.Miz", "d.txt", "e.miz.bak"}) folder.Write(std::string("m/") + name, "x");
+  CreateWindows();
+  QFileDialog* dialog = main->dlgOpenMission;
+  dialog->setDirectory(QString::fromStdString(folder.PathOf("m")));
+  dialog->show();
+  auto* view = dialog->findChild<QAbstractItemView*>("listView");
+  ASSERT_NE(view, nullptr);
+  QStringList listed;
+  ASSERT_TRUE(WaitFor([&] {
+    listed.clear();
+    const QModelIndex root = view->rootIndex();
+    for (int i = 0; i < view->model()->rowCount(root); ++i) listed << view->model()->index(i, 0, root).data().toString();
+    listed.sort();
+    return listed.size() >= 3;
+  }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(listed, QStringList({"B.MIZ", "a.miz", "c.Miz"}));
+  dialog->reject();
+}
+
+// ---- settings -------------------------------------------------------------------------
+
+TEST_F(MainWindow, WithoutASettingsFileTheDefaultsApply) {
+  CreateWindows();
+  EXPECT_TRUE(main->chkReduceSpam->isChecked());
+  EXPECT_FALSE(main->chkAirbaseInfo->isChecked());
+  EXPECT_TRUE(main->chkAirbaseInfo->isHidden());
+  EXPECT_FALSE(main->chkShowAll->isChecked());
+  EXPECT_EQ(main->FLastUsed, HomeWithSlash());
+  EXPECT_EQ(main->dlgOpenMission->directory().absolutePath(), QDir::homePath());
+  EXPECT_EQ(main->pos(), QPoint(0, 0));
+  EXPECT_FALSE(folder.Exists("brennick.ini"));
+  // The 7-Zip search wrote its lines (the fake registry has no 7-Zip).
+  EXPECT_FALSE(LogLines().empty());
+}
+
+TEST_F(MainWindow, OddStoredValuesReadByTheProfileRules) {
+  struct Case {
+    const char* ini;
+    bool reduceSpam, airbaseInfo, showAll, airbaseVisible;
+    int top;
+    const char* lastUsed;  // "" for the executable's folder
+  };
+  const Case cases[] = {
+      {"[MAIN]\nTop=0x20\nReduceSpam=2\nShowAll=yes\n[PATH]\nLastUsed=\n", true, false, false, false, 32, ""},
+      {"[MAIN]\nReduceSpam=yes\nShowAirbase=1\nShowAll=1\n[PATH]\nLastUsed=/srv/m/\n", true, true, true, false, 0,
+       "/srv/m/"},
+      {"[MAIN]\r\nTop=7\r\nReduceSpam=0\r\n", false, false, false, true, 7, nullptr},
+  };
+  for (const auto& c : cases) {
+    folder.Write("brennick.ini", c.ini);
+    CreateWindows();
+    EXPECT_EQ(main->chkReduceSpam->isChecked(), c.reduceSpam) << c.ini;
+    EXPECT_EQ(main->chkAirbaseInfo->isChecked(), c.airbaseInfo) << c.ini;
+    EXPECT_EQ(main->chkShowAll->isChecked(), c.showAll) << c.ini;
+    EXPECT_EQ(!main->chkAirbaseInfo->isHidden(), c.airbaseVisible) << c.ini;
+    EXPECT_EQ(main->y(), c.top) << c.ini;
+    const std::string expected = c.lastUsed == nullptr ? HomeWithSlash() : *c.lastUsed ? c.lastUsed : Paths().ExeFolder;
+    EXPECT_EQ(main->FLastUsed, expected) << c.ini;
+    descr.reset();
+    main.reset();
+  }
+}
+
+TEST_F(MainWindow, SettingsRoundTripThroughTheIniFile) {
+  CreateWindows();
+  ShowMain();
+  main->move(40, 30);
+  main->resize(600, 520);
+  main->chkReduceSpam->setChecked(false);
+  main->chkAirbaseInfo->setChecked(true);
+  main->chkShowAll->setChecked(true);
+  main->FLastUsed = "/srv/missions/";
+  descr->btnWordWrap->setChecked(false);
+  QSignalSpy closed(main.get(), &TfrmMainZovUriv::Closed);
+  main->close();
+  EXPECT_EQ(closed.count(), 1);
+  EXPECT_TRUE(messages.empty());
+
+  const std::string ini = folder.Read("brennick.ini");
+  // Sections in the order of their first write: the descriptions window closes first.
+  const size_t d = ini.find("[DESCR]"), m = ini.find("[MAIN]"), p = ini.find("[PATH]");
+  ASSERT_NE(d, std::string::npos);
+  EXPECT_LT(d, m);
+  EXPECT_LT(m, p);
+  EXPECT_NE(ini.find("ReduceSpam=0\nShowAirbase=1\nShowAll=1\n"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("LastUsed=/srv/missions/\n"), std::string::npos);
+  EXPECT_NE(ini.find("WordWrap=0\n"), std::string::npos);
+  EXPECT_EQ(ini.find('\r'), std::string::npos);
+
+  descr.reset();
+  main.reset();
+  CreateWindows();
+  EXPECT_EQ(main->size(), QSize(600, 520));
+  EXPECT_FALSE(main->chkReduceSpam->isChecked());
+  EXPECT_TRUE(main->chkAirbaseInfo->isChecked());
+  EXPECT_FALSE(main->chkAirbaseInfo->isHidden());
+  EXPECT_TRUE(main->chkShowAll->isChecked());
+  EXPECT_EQ(main->FLastUsed, "/srv/missions/");
+  EXPECT_FALSE(descr->btnWordWrap->isChecked());
+}
+
+TEST_F(MainWindow, ASettingsFileThatCannotBeWrittenStillLetsTheWindowClose) {
+  // A folder in the settings file's place: no one can write it, root included.
+  std::filesystem::create_directories(folder.PathOf("brennick.ini"));
+  CreateWindows();
+  ShowMain();
+  QSignalSpy closed(main.get(), &TfrmMainZovUriv::Closed);
+  main->close();
+  EXPECT_EQ(closed.count(), 1);
+  EXPECT_FALSE(main->isVisible());
+  ASSERT_EQ(messages.size(), 1u);  // shown once
+  EXPECT_EQ(messages[0].kind, TMessageKind::Error);
+  EXPECT_EQ(messages[0].text, "In " + folder.PathOf("brennick.ini") + " kann nicht geschrieben werden");
+}
+
+// ---- keys and commands ----------------------------------------------------------------
+
+TEST_F(MainWindow, CtrlAltAndShiftAltKeysFlipTheirSwitches) {
+  CreateWindows();
+  ShowMain();
+  QWidget* focus = main->lstAnalysis;
+  focus->setFocus();
+  auto& st = main->State();
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    std::function<bool()> state;
+  };
+  const Case cases[] = {
+      {Qt::Key_B, CtrlAlt, [&] { return main->chkAirbaseInfo->isChecked(); }},
+      {Qt::Key_F, CtrlAlt, [&] { return main->chkShowAll->isChecked(); }},
+      {Qt::Key_X, CtrlAlt, [&] { return main->chkReduceSpam->isChecked(); }},
+      {Qt::Key_F, CtrlAlt | Qt::ShiftModifier, [&] { return main->chkShowAll->isChecked(); }},
+      {Qt::Key_T, ShiftAlt, [&] { return st.TraceEnabled; }},
+      {Qt::Key_V, ShiftAlt, [&] { return st.AllowTrkFiles; }},
+  };
+  for (const auto& c : cases) {
+    const bool before = c.state();
+    QTest::keyClick(focus, c.key, c.mods);
+    EXPECT_EQ(c.state(), !before) << QKeySequence(c.key | c.mods).toString().toStdString();
+    QTest::keyClick(focus, c.key, c.mods);
+    EXPECT_EQ(c.state(), before) << QKeySequence(c.key | c.mods).toString().toStdString();
+  }
+  // Ctrl+Alt+X also shows or hides "Show airbase info" through the check box's handler.
+  QTest::keyClick(focus, Qt::Key_X, CtrlAlt);
+  EXPECT_FALSE(main->chkAirbaseInfo->isHidden());
+  QTest::keyClick(focus, Qt::Key_X, CtrlAlt);
+  EXPECT_TRUE(main->chkAirbaseInfo->isHidden());
+
+  // Keys outside the tables do nothing: Ctrl+Shift+Alt+T takes the Ctrl+Alt branch.
+  const bool trace = st.TraceEnabled, trk = st.AllowTrkFiles;
+  const bool checks[] = {main->chkAirbaseInfo->isChecked(), main->chkShowAll->isChecked(),
+                         main->chkReduceSpam->isChecked()};
+  const size_t logSize = LogLines().size();
+  QTest::keyClick(focus, Qt::Key_T, CtrlAlt | Qt::ShiftModifier);
+  QTest::keyClick(focus, Qt::Key_1, CtrlAlt);
+  QTest::keyClick(focus, Qt::Key_F5, CtrlAlt);
+  QTest::keyClick(focus, Qt::Key_B, Qt::ControlModifier);
+  QTest::keyClick(focus, Qt::Key_B, Qt::AltModifier);
+  QTest::keyClick(focus, Qt::Key_T, Qt::ShiftModifier);
+  EXPECT_EQ(st.TraceEnabled, trace);
+  EXPECT_EQ(st.AllowTrkFiles, trk);
+  EXPECT_EQ(main->chkAirbaseInfo->isChecked(), checks[0]);
+  EXPECT_EQ(main->chkShowAll->isChecked(), checks[1]);
+  EXPECT_EQ(main->chkReduceSpam->isChecked(), checks[2]);
+  EXPECT_EQ(LogLines().size(), logSize);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MainWindow, AMenuShortcutRunsItsCommandOnceAndTheKeyHandlerTakesItWithShift) {
+  CreateWindows();
+  ShowMain();
+  main->lstAnalysis->setFocus();
+  const std::string sorry = "Sorry, no .miz file to repeat :(";
+  auto count = [&] {
+    const Strings log = LogLines();
+    return std::count(log.begin(), log.end(), sorry);
+  };
+  QTest::keyClick(main->lstAnalysis, Qt::Key_R, CtrlAlt);  // the menu takes it
+  EXPECT_EQ(count(), 1);
+  QTest::keyClick(main->lstAnalysis, Qt::Key_R, CtrlAlt | Qt::ShiftModifier);  // the key handler
+  EXPECT_EQ(count(), 2);
+  // A press of a menu shortcut that reaches the key handler all the same is left to the
+  // menu.
+  main->FormKeyDown(Qt::Key_R, CtrlAlt);
+  EXPECT_EQ(count(), 2);
+  main->mnuRepeat->setEnabled(false);
+  main->FormKeyDown(Qt::Key_R, CtrlAlt);  // a disabled item takes nothing
+  EXPECT_EQ(count(), 3);
+  main->mnuRepeat->setEnabled(true);
+
+  // Ctrl+Alt+O opens the open dialog once; with Shift through the key handler, once too.
+  int opened = 0;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (main->dlgOpenMission->isVisible()) {
+      ++opened;
+      // A key typed into the dialog while the menu's command runs its modal loop.
+      QTest::keyClick(main->dlgOpenMission->windowHandle(), Qt::Key_Escape);
+    }
+  });
+  closer.start(20);
+  // Through the window system's queue, as a real key press comes, so the shortcut map
+  // and the key handler meet as they do on the desktop.
+  QTest::keyClick(main->windowHandle(), Qt::Key_O, CtrlAlt);
+  WaitFor([] { return false; }, 150);
+  EXPECT_EQ(opened, 1);
+  QTest::keyClick(main->lstAnalysis, Qt::Key_O, CtrlAlt | Qt::ShiftModifier);
+  WaitFor([] { return false; }, 150);
+  EXPECT_EQ(opened, 2);
+  closer.stop();
+  EXPECT_TRUE(main->State().MissionPath.empty());  // cancelled: nothing changes
+}
+
+TEST_F(MainWindow, ClearEmptiesTheLogListsAndMemosButKeepsTheLabels) {
+  CreateWindows();
+  ShowMain();
+  auto& st = main->State();
+  main->AppendLogLine("a line");
+  st.CsvLines.Add("csv");
+  st.MissionLines.Add("mission = ");
+  st.TotalUnits = 5;
+  st.LinkUnits.emplace(1, TLinkUnit{});
+  main->SetLabelCaption(TDescrLabel::MizName, "name label");
+  main->AddMemoLine(TDescrMemo::Reds, "red task");
+  QTest::keyClick(main->lstAnalysis, Qt::Key_C, CtrlAlt);
+  EXPECT_TRUE(LogLines().empty());
+  EXPECT_EQ(st.CsvLines.Count(), 0);
+  EXPECT_EQ(st.MissionLines.Count(), 0);
+  EXPECT_EQ(st.TotalUnits, 0);
+  EXPECT_TRUE(st.LinkUnits.empty());
+  for (TDescrMemo memo : {TDescrMemo::Mission, TDescrMemo::Blues, TDescrMemo::Reds, TDescrMemo::Neutrals}) {
+    EXPECT_TRUE(descr->MemoLines(memo).empty());
+  }
+  EXPECT_EQ(descr->lblMizName->text().toStdString(), "name label");
+  // The button and the menu item lead to the same command.
+  main->AppendLogLine("again");
+  main->btnClear->click();
+  EXPECT_TRUE(LogLines().empty());
+  main->AppendLogLine("again");
+  main->mnuClear->trigger();
+  EXPECT_TRUE(LogLines().empty());
+}
+
+TEST_F(MainWindow, AboutShowsOneMessageWithTheProgramAndUserLines) {
+  CreateWindows();
+  ShowMain();
+  QTest::keyClick(main->lstAnalysis, Qt::Key_A, CtrlAlt);
+  ASSERT_EQ(messages.size(), 1u);
+  const std::string& text = messages[0].text;
+  const std::string exe = QString::fromStdString(ExtractFileName(ExeFileName())).toUpper().toStdString();
+  EXPECT_EQ(text.rfind("Program: " + exe + " - Brennick\nVersion: ", 0), 0u) << text;
+  EXPECT_NE(text.find("\nUser: " + UserName() + "@" + ComputerName() +
+                      "\n\nPurpose: DCS mission file contents analysis.\n\nLatest changes:\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 7);
+  // The credit label and Ctrl+Alt+V lead to the About window's place.
+  QTest::mouseClick(main->lblDalvenor, Qt::LeftButton);
+  QTest::keyClick(main->lstAnalysis, Qt::Key_V, CtrlAlt);
+  QTest::keyClick(main->lstAnalysis, Qt::Key_I, CtrlAlt);
+  EXPECT_EQ(messages.size(), 4u);
+}
+
+TEST_F(MainWindow, ExitClosesTheWindow) {
+  CreateWindows();
+  ShowMain();
+  QSignalSpy closed(main.get(), &TfrmMainZovUriv::Closed);
+  main->mnuExit->trigger();
+  EXPECT_EQ(closed.count(), 1);
+  EXPECT_FALSE(main->isVisible());
+  EXPECT_TRUE(folder.Exists("brennick.ini"));
+}
+
+// ---- file drop ------------------------------------------------------------------------
+
+TEST_F(MainWindow, DroppingOneArchiveRunsTheAnalysisAfterTheDropReturns) {
+  const std::string archive = folder.PathOf("drop/Draw_tool_test.miz");
+  std::filesystem::create_directories(folder.PathOf("drop"));
+  std::filesystem::copy_file(corpus::ArchivePath("Draw_tool_test.miz"), archive);
+  CreateWindows(std::make_shared<TLinuxRegistry>());
+  ShowMain();
+  Drop(Files({archive}));
+  EXPECT_TRUE(dragAccepted);
+  EXPECT_TRUE(dropAccepted);
+  EXPECT_TRUE(main->State().MissionPath.empty());  // the drop event has returned first
+  ASSERT_TRUE(WaitFor([&] { return !main->State().MissionPath.empty(); }));
+  const Strings log = LogLines();
+  EXPECT_EQ(main->State().MissionPath, archive);
+  EXPECT_EQ(main->FLastUsed, folder.PathOf("drop") + "/");
+  EXPECT_NE(std::find(log.begin(), log.end(), "Mission file : 'Draw_tool_test.miz'"), log.end());
+  EXPECT_NE(std::find(log.begin(), log.end(), "Done!"), log.end());
+  EXPECT_EQ(main->StatusText(), "Processing 'Draw_tool_test.miz' ... done");
+  EXPECT_EQ(main->btnRepeat->toolTip().toStdString(), "Repeat archive 'Draw_tool_test.miz'");
+  EXPECT_TRUE(main->btnOpen->isEnabled());
+  EXPECT_NE(descr->lblMizName->text().toStdString().find(archive), std::string::npos);
+  EXPECT_GT(main->State().CsvLines.Count(), 3);
+  EXPECT_TRUE(messages.empty());
+  // The newest line is selected and current.
+  const QModelIndex current = main->lstAnalysis->currentIndex();
+  EXPECT_EQ(current.row(), static_cast<int>(log.size()) - 1);
+  EXPECT_TRUE(main->lstAnalysis->selectionModel()->isSelected(current));
+}
+
+TEST_F(MainWindow, DropsOfWrongOrSeveralFilesAreRefused) {
+  CreateWindows();
+  ShowMain();
+  const std::string notes = folder.Write("notes.txt", "text");
+  const std::string noDot = folder.Write("README", "text");
+  const std::string track = folder.Write("flight.trk", "not an archive");
+  const std::string wrong = "Uhm... No, please drop a DCS World .miz file!";
+  const std::string several = "Naah... Only one DCS World .miz file at a time please!";
+
+  for (const std::string& file : {notes, noDot, track}) {
+    messages.clear();
+    Drop(Files({file}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(MessageTexts(), Strings{wrong}) << file;
+    // The refused file is the current archive and its folder the last-used one all the same.
+    EXPECT_EQ(main->State().MissionPath, file);
+    EXPECT_EQ(main->FLastUsed, folder.Path());
+    EXPECT_EQ(main->StatusText(), "");
+  }
+
+  messages.clear();
+  main->State().MissionPath = "/kept.miz";
+  Drop(Files({notes, track}));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(MessageTexts(), Strings{several});
+  EXPECT_EQ(main->StatusText(), "Drop failure! Only one .miz file please!");
+  EXPECT_EQ(main->State().MissionPath, "/kept.miz");
+
+  // A web link is no file: the window does not take the drag, and nothing happens.
+  messages.clear();
+  Drop({QUrl("https://example.org/mission.miz")});
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(dragAccepted);
+  EXPECT_FALSE(dropAccepted);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(main->State().MissionPath, "/kept.miz");
+
+  // A track file passes while the hidden switch is on: the run takes it (and cancels, as
+  // it is no archive), no message.
+  messages.clear();
+  QTest::keyClick(main->lstAnalysis, Qt::Key_V, ShiftAlt);
+  Drop(Files({track}));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(messages.empty());
+  const Strings log = LogLines();
+  EXPECT_NE(std::find(log.begin(), log.end(), ":( Processing cancelled :("), log.end());
+}
+
+// ---- saving ---------------------------------------------------------------------------
+
+TEST_F(MainWindow, SaveWritesTheThreeFilesBesideTheArchiveWithCrLf) {
+  CreateWindows();
+  ShowMain();
+  main->btnClearClick();
+  main->State().MissionPath = folder.PathOf("Op.Red.miz");
+  main->AppendLogLine("first line");
+  main->State().CsvLines.Add("File:; Op.Red.miz;");
+  QTest::keyClick(main->lstAnalysis, Qt::Key_S, CtrlAlt);
+  EXPECT_TRUE(messages.empty());
+
+  bool crlf = false;
+  const Strings log = SplitCrLf(folder.Read("Op.Red.log"), &crlf);
+  EXPECT_TRUE(crlf);
+  EXPECT_EQ(log, (Strings{"first line", "Saving Overview to     '" + folder.PathOf("Op.Red.csv") + "'.",
+                          "Saving Log to          '" + folder.PathOf("Op.Red.log") + "'.",
+                          "Saving Descriptions to '" + folder.PathOf("Op.Red.txt") + "'.", ""}));
+  EXPECT_EQ(folder.Read("Op.Red.csv"), "File:; Op.Red.miz;\r\n");
+
+  const std::string txtBytes = folder.Read("Op.Red.txt");
+  const Strings txt = SplitCrLf(txtBytes, &crlf);
+  EXPECT_TRUE(crlf);
+  EXPECT_NE(txtBytes.rfind("\xEF\xBB\xBF", 0), 0u);
+  const std::string rule(22, '-');
+  const Strings expected{"lblMizName", "lblFileDateTime", "lblMizTheatre", "lblMizDateTime", "",
+                         rule, " DESCRIPTION", rule, "", "",
+                         rule, " BLUES TASKING", rule, "", "",
+                         rule, " REDS TASKING", rule, "", "",
+                         rule, " NEUTRALS TASKING", rule, ""};
+  EXPECT_EQ(txt.size(), 24u);
+  EXPECT_EQ(txt, expected);
+
+  // One line in memBlues adds one line to its section; a second Save replaces the files
+  // and the log keeps both Saves' lines.
+  main->AddMemoLine(TDescrMemo::Blues, "Blue task");
+  main->btnSave->click();
+  const Strings txt2 = SplitCrLf(folder.Read("Op.Red.txt"), &crlf);
+  ASSERT_EQ(txt2.size(), 25u);
+  EXPECT_EQ(txt2[14], "Blue task");
+  EXPECT_EQ(txt2[15], "");
+  EXPECT_EQ(SplitCrLf(folder.Read("Op.Red.log"), &crlf).size(), 9u);
+}
+
+TEST_F(MainWindow, SaveNeverReplacesTheGivenFileNorWritesNamelessFiles) {
+  CreateWindows();
+  ShowMain();
+  const std::string notes = folder.Write("notes.txt", "my notes");
+  Drop(Files({notes}));  // refused, but now the current path
+  QCoreApplication::processEvents();
+  messages.clear();
+  for (const std::string& path : {notes, std::string()}) {
+    main->State().MissionPath = path;
+    main->btnClearClick();
+    main->btnSaveClick();
+    EXPECT_EQ(LogLines(), Strings{"Sorry, no .miz file to save :("});
+  }
+  EXPECT_EQ(folder.Read("notes.txt"), "my notes");
+  EXPECT_FALSE(folder.Exists("notes.log"));
+  EXPECT_FALSE(folder.Exists(".log"));
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MainWindow, ASaveThatFailsPartWayNamesTheFileAndKeepsWhatWasWritten) {
+  CreateWindows();
+  ShowMain();
+  std::filesystem::create_directories(folder.PathOf("Op.csv"));  // the CSV name is taken by a folder
+  main->State().MissionPath = folder.PathOf("Op.miz");
+  main->btnSaveClick();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].kind, TMessageKind::Error);
+  EXPECT_NE(messages[0].text.find(folder.PathOf("Op.csv")), std::string::npos) << messages[0].text;
+  EXPECT_TRUE(folder.Exists("Op.log"));
+  EXPECT_FALSE(folder.Exists("Op.txt"));
+  // The window is usable again.
+  EXPECT_TRUE(main->btnSave->isEnabled());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MainWindow, OpenRunsTheChosenArchive) {
+  const std::string archive = folder.PathOf("open/big-formation.miz");
+  std::filesystem::create_directories(folder.PathOf("open"));
+  std::filesystem::copy_file(corpus::ArchivePath("big-formation.miz"), archive);
+  CreateWindows(std::make_shared<TLinuxRegistry>());
+  ShowMain();
+  // Answers the dialog the way a user does: the file's name typed, then Open.
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    if (!main->dlgOpenMission->isVisible()) return;
+    answer.stop();
+    auto* name = main->dlgOpenMission->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    QTest::keyClicks(name, QString::fromStdString(archive));
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  answer.start(20);
+  main->btnOpen->click();
+  EXPECT_EQ(main->State().MissionPath, archive);
+  EXPECT_EQ(main->FLastUsed, folder.PathOf("open") + "/");
+  EXPECT_EQ(main->dlgOpenMission->directory().absolutePath().toStdString(), folder.PathOf("open"));
+  const Strings log = LogLines();
+  EXPECT_NE(std::find(log.begin(), log.end(), "Done!"), log.end());
+  // Repeat runs it again from an empty log.
+  main->btnRepeatClick();
+  const Strings again = LogLines();
+  EXPECT_EQ(std::count(again.begin(), again.end(), "Done!"), 1);
 }
 
 }  // namespace

@@ -1,0 +1,130 @@
+#pragma once
+// What the window tests share: one application object, message boxes answered by a hook
+// that records them, a scratch folder holding the settings file and the executable's
+// folder, the main window with its descriptions window created the way the program
+// creates them, and the current directory put back after every test.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/registry.h"
+#include "tests/support/temp_folder.h"
+#include "ui/application.h"
+#include "ui/descriptions_window.h"
+#include "ui/log_list.h"
+#include "ui/main_window.h"
+#include "ui/message_box.h"
+
+namespace ui_test {
+
+// The one application object of the test program, made before the first test and
+// destroyed after the last one (not among the static destructors, which would outlive
+// parts of Qt).
+TApplication& App();
+
+// A registry without 7-Zip, or one with 7-Zip in a given folder.
+class TFakeRegistry : public IRegistry {
+public:
+  explicit TFakeRegistry(std::optional<std::string> folder = std::nullopt) : folder_(std::move(folder)) {}
+  bool KeyExists(const std::string& key) const override { return folder_ && key == "SOFTWARE\\7-Zip"; }
+  std::optional<std::string> ReadString(const std::string& key, const std::string& name) const override {
+    if (!KeyExists(key)) return std::nullopt;
+    return name == "Path" ? *folder_ : "";
+  }
+
+private:
+  std::optional<std::string> folder_;
+};
+
+struct TShownMessage {
+  TMessageKind kind;
+  std::string text;
+};
+
+class UiTest : public ::testing::Test {
+protected:
+  UiTest() : savedDir_(std::filesystem::current_path()) {
+    App();
+    previousHook_ = SetMessageBoxHook([this](TMessageKind kind, const std::string& text) {
+      messages.push_back({kind, text});
+    });
+  }
+  ~UiTest() override {
+    descr.reset();
+    main.reset();
+    SetMessageBoxHook(previousHook_);
+    std::error_code ignored;
+    std::filesystem::current_path(savedDir_, ignored);
+  }
+
+  TShellPaths Paths() const { return {folder.PathOf("brennick.ini"), folder.Path() + "exe/"}; }
+
+  // The two windows as the program makes them: construction, then each FormCreate.
+  void CreateWindows(std::shared_ptr<const IRegistry> registry = std::make_shared<TFakeRegistry>()) {
+    main = std::make_unique<TfrmMainZovUriv>(Paths(), std::move(registry));
+    main->FormCreate();
+    descr = std::make_unique<TfrmMizDescr>(*main);
+    descr->FormCreate();
+  }
+  void ShowMain() {
+    main->show();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+  }
+
+  // The log as the list view shows it, once the batch has reached the view.
+  std::vector<std::string> LogLines() {
+    QCoreApplication::processEvents();
+    std::vector<std::string> lines;
+    const auto* model = main->lstAnalysis->model();
+    for (int i = 0; i < model->rowCount(); ++i) lines.push_back(model->index(i, 0).data().toString().toStdString());
+    return lines;
+  }
+
+  // A real drop of the given local files (or of raw URLs) on the main window.
+  void Drop(const QList<QUrl>& urls) {
+    auto* mime = new QMimeData;
+    mime->setUrls(urls);
+    const QPointF at(100, 100);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    enter.setAccepted(false);
+    QApplication::sendEvent(main.get(), &enter);
+    dragAccepted = enter.isAccepted();
+    QDropEvent drop(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(main.get(), &drop);
+    dropAccepted = drop.isAccepted();
+    delete mime;
+  }
+  static QList<QUrl> Files(const std::vector<std::string>& paths) {
+    QList<QUrl> urls;
+    for (const auto& p : paths) urls << QUrl::fromLocalFile(QString::fromStdString(p));
+    return urls;
+  }
+
+  std::vector<std::string> MessageTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& m : messages) texts.push_back(m.text);
+    return texts;
+  }
+
+  TScratchFolder folder{"brennick-ui"};
+  std::vector<TShownMessage> messages;
+  std::unique_ptr<TfrmMainZovUriv> main;
+  std::unique_ptr<TfrmMizDescr> descr;
+  bool dragAccepted = false;
+  bool dropAccepted = false;
+
+private:
+  std::filesystem::path savedDir_;
+  TMessageBoxHook previousHook_;
+};
+
+}  // namespace ui_test
