@@ -2,20 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include "tests/support/qt_application.h"
 
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "test_ui";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
-
 TEST(MainWindow, OpensWithTheProgramCaption) {
-  App();
+  TestApplication();
   TfrmMainZovUriv window;
   window.show();
   EXPECT_EQ(window.windowTitle().toStdString(), "Brennick for DCS World");

@@ -1,0 +1,126 @@
+#include "ui/about_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/date_time.h"
+#include "platform/paths.h"
+#include "platform/version_api.h"
+#include "tests/support/qt_application.h"
+#include "tests/support/version_files.h"
+
+namespace {
+
+std::string Text(const QLabel* label) { return label->text().toStdString(); }
+
+TEST(AboutWindow, FillsEveryLabelFromTheProgramsExecutable) {
+  TestApplication();
+  TfrmAbout window(nullptr, ProgramPath());
+  ASSERT_TRUE(window.CreateError().isEmpty()) << window.CreateError().toStdString();
+  EXPECT_EQ(window.windowTitle().toStdString(), "About brennick");
+  EXPECT_EQ(Text(window.lblProductname), "BRENNICK");
+  EXPECT_EQ(Text(window.lblFilename), "brennick");
+  EXPECT_EQ(Text(window.lblDate), DateTimeToStr(FileDateToDateTime(FileAge(ProgramPath()))));
+  EXPECT_FALSE(window.lblDate->text().isEmpty());
+  EXPECT_EQ(Text(window.lblVersion), "2.3.11.323");
+  EXPECT_EQ(Text(window.lblDescription), "Analysis of a DCS World mission file (.miz).");
+  EXPECT_EQ(Text(window.lblAuthor), "Brennick project");
+  EXPECT_EQ(Text(window.lblChanges), "Added mission date and start time.");
+  EXPECT_EQ(Text(window.lblComment), "");
+  EXPECT_EQ(Text(window.lblCopyright), "Brennick project, 2026");
+  EXPECT_EQ(Text(window.Label1), "Executable:");
+  EXPECT_EQ(Text(window.Label5), "Latest changes:");
+}
+
+TEST(AboutWindow, ShowsTheProgramsPicture) {
+  TestApplication();
+  TfrmAbout window(nullptr, ProgramPath());
+  const QPixmap picture = window.imgAbout->pixmap();
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_EQ(picture.size(), QSize(141, 183));
+  EXPECT_EQ(window.imgAbout->geometry(), QRect(12, 11, 149, 193));
+}
+
+TEST(AboutWindow, LabelsThatFitTheirTextAreNotClipped) {
+  TestApplication();
+  TfrmAbout window(nullptr, ProgramPath());
+  window.show();
+  for (QLabel* label : {window.lblProductname, window.lblVersion, window.lblFilename, window.lblDate,
+                        window.lblAuthor, window.Label5}) {
+    const QRect needed = label->fontMetrics().boundingRect(label->text());
+    EXPECT_GE(label->width(), needed.width()) << label->objectName().toStdString();
+    EXPECT_LE(label->geometry().right(), label->parentWidget()->width()) << label->objectName().toStdString();
+  }
+  for (QLabel* label : {window.lblDescription, window.lblChanges, window.lblCopyright}) {
+    const QRect needed = label->fontMetrics().boundingRect(label->rect(), int(label->alignment()) | Qt::TextWordWrap,
+                                                          label->text());
+    EXPECT_LE(needed.height(), label->height()) << label->objectName().toStdString();
+  }
+  window.hide();
+}
+
+TEST(AboutWindow, TwoTranslationsLeaveTheVersionLabelsEmptyAndTheTitleStopsAtTheFirstPoint) {
+  TestApplication();
+  TScratchFolder folder("about");
+  const std::string path = folder.Write(
+      "a.b.exe", MakeElfFile({{kVersionSectionName,
+                                BlockBytes(BlockWithTranslations({{0x0409, 0x04E4}, {0x0407, 0x04B0}}))}}));
+  TfrmAbout window(nullptr, path);
+  EXPECT_TRUE(window.CreateError().isEmpty());
+  EXPECT_EQ(window.windowTitle().toStdString(), "About a");
+  for (QLabel* label : {window.lblProductname, window.lblVersion, window.lblDescription, window.lblAuthor,
+                        window.lblChanges, window.lblComment, window.lblCopyright}) {
+    EXPECT_EQ(Text(label), "") << label->objectName().toStdString();
+  }
+  EXPECT_EQ(Text(window.lblFilename), "a.b.exe");
+  EXPECT_FALSE(window.lblDate->text().isEmpty());
+}
+
+TEST(AboutWindow, MixedCaseProductNameIsShownInUpperCase) {
+  TestApplication();
+  TScratchFolder folder("about");
+  TVersionBlockSpec spec = BlockWithTranslations({{0x0409, 0x04E4}});
+  spec.stringTables[0].strings[1] = {u"ProductName", u"Brennick Über"};
+  TfrmAbout window(nullptr, folder.Write("prog", MakeElfFile({{kVersionSectionName, BlockBytes(spec)}})));
+  EXPECT_EQ(Text(window.lblProductname), "BRENNICK ÜBER");
+}
+
+TEST(AboutWindow, AFileWithoutBlockKeepsTheDesignedCaptionsAndReportsWhy) {
+  TestApplication();
+  TScratchFolder folder("about");
+  TfrmAbout window(nullptr, folder.Write("plain.bin", MakeElfFile({{".text", "code"}})));
+  EXPECT_EQ(window.CreateError().toStdString(), "The file holds no version information");
+  EXPECT_EQ(window.windowTitle().toStdString(), "About plain");
+  EXPECT_EQ(Text(window.lblVersion), "lblVersion");
+  EXPECT_EQ(Text(window.lblChanges), "lblChanges");
+  EXPECT_EQ(Text(window.lblCopyright), "lblCopyright");
+  EXPECT_EQ(Text(window.lblFilename), "lblFilename");
+}
+
+TEST(AboutWindow, OkClosesTheModalWindow) {
+  TestApplication();
+  TfrmAbout window(nullptr, ProgramPath());
+  bool clicked = false;
+  QTimer::singleShot(0, [&] {
+    EXPECT_TRUE(window.isVisible());
+    QTest::mouseClick(window.Button1, Qt::LeftButton);
+    clicked = true;
+  });
+  window.exec();
+  EXPECT_TRUE(clicked);
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST(AboutWindow, NamesOfExecutableUserAndComputer) {
+  EXPECT_EQ(TfrmAbout::GetExeFileName(), "test_ui");
+  EXPECT_EQ(TfrmAbout::GetUserName(), UserName());
+  EXPECT_EQ(TfrmAbout::GetComputerName(), ComputerName());
+  EXPECT_EQ(TfrmAbout::GetUserAtComputer(), UserName() + "@" + ComputerName());
+  EXPECT_FALSE(TfrmAbout::GetUserName().empty());
+}
+
+}  // namespace
