@@ -26,6 +26,11 @@ public:
   void ShowMessage(const std::string&) override {}
   void SetCommandsEnabled(bool) override {}
   void SetBusyCursor(bool) override {}
+  std::string LastUsed() const override { return {}; }
+  void SetRepeatHint(const std::string&) override {}
+  std::string ExeFileName() const override { return {}; }
+  std::string UserAtComputer() const override { return {}; }
+  std::string VersionText() const override { return {}; }
 
   bool reduceSpam = true;
 };

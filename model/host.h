@@ -32,4 +32,15 @@ public:
   // The main window's commands (disabled while a run is in progress) and the cursor.
   virtual void SetCommandsEnabled(bool enabled) = 0;
   virtual void SetBusyCursor(bool busy) = 0;
+
+  // What an analysis run needs of the main window besides the above.
+  // The folder of the last opened or dropped archive, with its trailing "/".
+  virtual std::string LastUsed() const = 0;
+  // The hint of the Repeat button.
+  virtual void SetRepeatHint(const std::string& hint) = 0;
+  // From the About window: the executable's file name (without folder), "user@computer",
+  // and the caption of its version label.
+  virtual std::string ExeFileName() const = 0;
+  virtual std::string UserAtComputer() const = 0;
+  virtual std::string VersionText() const = 0;
 };

@@ -113,16 +113,25 @@ int32_t PackDosDateTime(int year, int month, int day, int hour, int minute, int 
   return static_cast<int32_t>((date << 16) | time);
 }
 
+int32_t DosDateOfFileTime(time_t seconds) {
+  std::tm local{};
+  if (localtime_r(&seconds, &local) == nullptr) return -1;
+  return PackDosDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                         local.tm_min, local.tm_sec);
+}
+
 }  // namespace
 
 int32_t FileAge(const std::string& path) {
   struct stat info {};
   if (stat(path.c_str(), &info) != 0) return -1;
-  const time_t seconds = info.st_mtime;
-  std::tm local{};
-  if (localtime_r(&seconds, &local) == nullptr) return -1;
-  return PackDosDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                         local.tm_min, local.tm_sec);
+  return DosDateOfFileTime(info.st_mtime);
+}
+
+int32_t FileGetDate(int handle) {
+  struct stat info {};
+  if (handle < 0 || fstat(handle, &info) != 0) return -1;
+  return DosDateOfFileTime(info.st_mtime);
 }
 
 int32_t DateTimeToFileDate(TDateTime value) {

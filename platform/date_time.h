@@ -22,6 +22,8 @@ TDateTime Now();
 // (hour in 5, minute in 6, seconds / 2 in 5). -1 when the file cannot be read or its
 // time lies before 1980 or after 2107.
 int32_t FileAge(const std::string& path);
+// The same for a file opened with FileOpenRead (files.h); -1 for an invalid handle.
+int32_t FileGetDate(int handle);
 // Packs a local date-time as a DOS date-time; -1 outside 1980-01-01 .. 2107-12-31.
 int32_t DateTimeToFileDate(TDateTime value);
 // Unpacks a DOS date-time.

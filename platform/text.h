@@ -22,3 +22,8 @@ std::string ReplaceFirst(std::string_view s, std::string_view from, std::string_
 std::vector<std::string> SplitString(std::string_view s, char delimiter);
 // Decimal text of an integer ("-12", "0").
 std::string IntToStr(long long value);
+// s with the ASCII letters a-z upper-cased; every other byte (UTF-8 sequences included)
+// stays as it is.
+std::string UpperCase(std::string_view s);
+// s with the ASCII letters A-Z lower-cased; every other byte stays as it is.
+std::string LowerCase(std::string_view s);

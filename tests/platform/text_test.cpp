@@ -97,4 +97,12 @@ TEST(Text, IntToStrWritesPlainDecimal) {
   EXPECT_EQ(IntToStr(LLONG_MIN), "-9223372036854775808");
 }
 
+TEST(Text, CaseMappingTouchesAsciiLettersOnly) {
+  EXPECT_EQ(UpperCase("brennick-7.exe"), "BRENNICK-7.EXE");
+  EXPECT_EQ(LowerCase("Mission.MIZ"), "mission.miz");
+  EXPECT_EQ(UpperCase("\xc3\xa4x"), "\xc3\xa4X");  // a UTF-8 umlaut stays as it is
+  EXPECT_EQ(LowerCase("@[`{"), "@[`{");
+  EXPECT_EQ(UpperCase(""), "");
+}
+
 }  // namespace

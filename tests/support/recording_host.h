@@ -30,8 +30,19 @@ public:
   }
   void Beep() override { ++beeps; }
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
-  void SetCommandsEnabled(bool enabled) override { commandsEnabled = enabled; }
-  void SetBusyCursor(bool busy) override { busyCursor = busy; }
+  void SetCommandsEnabled(bool enabled) override {
+    commandsEnabled = enabled;
+    stateChanges.push_back(enabled ? "commands on" : "commands off");
+  }
+  void SetBusyCursor(bool busy) override {
+    busyCursor = busy;
+    stateChanges.push_back(busy ? "busy" : "normal");
+  }
+  std::string LastUsed() const override { return lastUsed; }
+  void SetRepeatHint(const std::string& hint) override { repeatHint = hint; }
+  std::string ExeFileName() const override { return exeFileName; }
+  std::string UserAtComputer() const override { return userAtComputer; }
+  std::string VersionText() const override { return versionText; }
 
   // What was recorded.
   std::vector<std::string> log;
@@ -43,9 +54,18 @@ public:
   std::vector<std::string> messages;
   bool commandsEnabled = true;
   bool busyCursor = false;
+  std::string repeatHint;
+  // Every change of the commands' and the cursor's state, in order ("commands off",
+  // "commands on", "busy", "normal").
+  std::vector<std::string> stateChanges;
 
   // The option check boxes, as the test sets them (the main window's defaults).
   bool reduceSpam = true;
   bool airbaseInfo = false;
   bool showAll = true;
+  // What the main window and the About window answer.
+  std::string lastUsed;
+  std::string exeFileName = "brennick";
+  std::string userAtComputer = "pilot@cockpit";
+  std::string versionText = "1.0.0.0";
 };

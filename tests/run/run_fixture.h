@@ -1,0 +1,157 @@
+#pragma once
+// What the run's tests share: an archive folder of their own (LastUsed), archives made
+// with the real 7-Zip, a stand-in registry, stand-in 7-Zip scripts, and the process's
+// current directory put back after every test.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/analysis_state.h"
+#include "platform/files.h"
+#include "platform/registry.h"
+#include "support/corpus.h"
+#include "support/recording_host.h"
+
+extern char** environ;
+
+namespace run_test {
+
+namespace fs = std::filesystem;
+using Strings = std::vector<std::string>;
+// Archive members: the path inside the archive and the file's bytes.
+using Members = std::vector<std::pair<std::string, std::string>>;
+
+inline void WriteFile(const std::string& path, const std::string& bytes) {
+  fs::create_directories(fs::path(path).parent_path());
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs argv (argv[0] searched on PATH) in folder with its standard streams on /dev/null;
+// its exit code, or -1.
+inline int RunIn(const std::string& folder, std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Makes the zip archive `archive` (a full path) holding members, with the real 7-Zip.
+inline void MakeArchive(const std::string& archive, const Members& members) {
+  corpus::TTempDir staging;
+  std::vector<std::string> args{"7z", "a", "-tzip", archive};
+  for (const auto& [name, bytes] : members) {
+    WriteFile(staging.Path() + "/" + name, bytes);
+    args.push_back(name);
+  }
+  if (RunIn(staging.Path(), args) != 0) throw std::runtime_error("7z a failed for " + archive);
+}
+
+// A mission archive as the editor writes it: mission, the default dictionary and a picture.
+inline Members EditorMembers(const std::string& mission = "mission = \n{\n}\n",
+                             const std::string& dictionary = "dictionary = \n{\n}\n") {
+  return {{"mission", mission},
+          {"l10n/DEFAULT/dictionary", dictionary},
+          {"l10n/DEFAULT/picture.png", "not really a picture"},
+          {"options", "options = {}\n"}};
+}
+
+// An executable shell script at path.
+inline void WriteScript(const std::string& path, const std::string& body) {
+  WriteFile(path, "#!/bin/sh\n" + body);
+  chmod(path.c_str(), 0755);
+}
+
+// Registry answers set by the test.
+class TFakeRegistry : public IRegistry {
+public:
+  bool KeyExists(const std::string& key) const override {
+    asked.push_back("exists " + key);
+    return keyExists;
+  }
+  std::optional<std::string> ReadString(const std::string& key, const std::string& name) const override {
+    asked.push_back("read " + key + " " + name);
+    if (throwOnRead) throw std::runtime_error("Invalid data type for 'Path'");
+    if (!opens) return std::nullopt;
+    return value;
+  }
+
+  bool keyExists = true;
+  bool opens = true;
+  bool throwOnRead = false;
+  std::string value;
+  mutable Strings asked;
+};
+
+// A folder for the archives (the window's LastUsed), the state of one run and the
+// current directory put back afterwards.
+class RunTest : public ::testing::Test {
+protected:
+  RunTest() : st(host) {
+    host.lastUsed = Folder() + "/";
+    st.SevenZipExe = "\"" + SevenZipFolder() + "7z\"";
+  }
+  ~RunTest() override {
+    // Back out of the working folder before the temporary folders go.
+    if (chdir(savedDir.c_str()) != 0) ADD_FAILURE() << "cannot return to " << savedDir;
+  }
+
+  // The folder of the real 7z program, with "/".
+  static std::string SevenZipFolder() {
+    return TLinuxRegistry().ReadString("SOFTWARE\\7-Zip", "Path").value_or("");
+  }
+  const std::string& Folder() const { return folder.Path(); }
+  std::string WorkingFolder() const { return Folder() + "/tmp-overview-7z"; }
+  std::string Archive(const std::string& name, const Members& members) {
+    const std::string path = Folder() + "/" + name;
+    MakeArchive(path, members);
+    return path;
+  }
+  // A folder holding a 7-Zip stand-in script named 7z, with "/".
+  std::string StandIn(const std::string& body) {
+    const std::string dir = tools.Path() + "/bin/";
+    WriteScript(dir + "7z", body);
+    return dir;
+  }
+
+  const std::string savedDir = GetCurrentDir();
+  corpus::TTempDir folder;
+  corpus::TTempDir tools;
+  TRecordingHost host;
+  TAnalysisState st;
+};
+
+}  // namespace run_test

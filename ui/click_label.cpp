@@ -1,0 +1,8 @@
+#include "ui/click_label.h"
+
+#include <QMouseEvent>
+
+void TClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+  QLabel::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The descriptions window: the mission description and the three tasking texts on four
+// pages, four summary labels, and the word-wrap toggle. The analysis writes its labels
+// and memos through the main window; closing it only hides it.
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "model/host.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QStatusBar;
+class QTabWidget;
+class QToolButton;
+class TKeyPreview;
+class TfrmMainZovUriv;
+
+class TfrmMizDescr : public QWidget {
+  Q_OBJECT
+public:
+  // Registers itself with the main window, which shows, hides and fills it.
+  explicit TfrmMizDescr(TfrmMainZovUriv& mainWindow);
+  ~TfrmMizDescr() override;
+
+  // The components, named as designed.
+  QTabWidget* tabPages;
+  QWidget* tabMission;
+  QWidget* tabBlues;
+  QWidget* tabReds;
+  QWidget* tabNeutrals;
+  QPlainTextEdit* memMission;
+  QPlainTextEdit* memReds;
+  QPlainTextEdit* memNeutrals;
+  QPlainTextEdit* memBlues;
+  QToolButton* btnWordWrap;
+  QStatusBar* barDescription;
+  QLabel* lblMizName;
+  QLabel* lblFileDateTime;
+  QLabel* lblMizTheatre;
+  QLabel* lblMizDateTime;
+
+  void FormShow();
+  void FormClose();  // stores DESCR; a settings file that cannot be written raises
+  void btnWordWrapClick();
+  void FormCloseQuery();
+  void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+  void FormCreate();
+
+  // The window's close operation as the main window uses it at program end: the close
+  // handlers run and the window hides; a settings error passes on to the caller.
+  void Close();
+
+  QPlainTextEdit* Memo(TDescrMemo memo) const;
+  QLabel* Label(TDescrLabel label) const;
+  // The memo's lines as the control reports them: with word wrap on, a paragraph wider
+  // than the memo gives the pieces it shows; an empty last line is not reported; a line
+  // is cut at 4096 characters.
+  std::vector<std::string> MemoLines(TDescrMemo memo) const;
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+private:
+  TfrmMainZovUriv& main_;
+  TKeyPreview* keyPreview_ = nullptr;
+  bool laidOut_ = false;  // shown at least once, so the memos know their width
+};
