@@ -7,7 +7,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <exception>
 
 #include "platform/app_ver_info.h"
 #include "platform/date_time.h"
@@ -43,7 +42,7 @@ QString FromWide(const std::u16string& text) { return QString::fromStdU16String(
 
 }  // namespace
 
-TfrmAbout::TfrmAbout(QWidget* parent, const std::string& exePath) : QDialog(parent), exePath_(exePath) {
+TfrmAbout::TfrmAbout(const std::string& exePath, QWidget* parent) : QDialog(parent), exePath_(exePath) {
   setObjectName("frmAbout");
   setWindowTitle("About");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -101,12 +100,6 @@ TfrmAbout::TfrmAbout(QWidget* parent, const std::string& exePath) : QDialog(pare
   Button1->setObjectName("Button1");
   Button1->setGeometry(408, 327, 89, 33);
   connect(Button1, &QPushButton::clicked, this, &TfrmAbout::Button1Click);
-
-  try {
-    FormCreate();
-  } catch (const std::exception& error) {
-    createError_ = QString::fromUtf8(error.what());
-  }
 }
 
 void TfrmAbout::FormCreate() {

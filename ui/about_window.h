@@ -16,14 +16,10 @@ class QPushButton;
 class TfrmAbout : public QDialog {
   Q_OBJECT
 public:
-  // Builds the window and runs FormCreate on exePath (the running executable unless a
-  // test names another file). When FormCreate fails, its message is kept in
-  // CreateError() for the application's exception display, and the window keeps what
-  // FormCreate had filled until then.
-  explicit TfrmAbout(QWidget* parent = nullptr, const std::string& exePath = ExeFileName());
-
-  // The message of the exception that stopped FormCreate; empty when it completed.
-  const QString& CreateError() const { return createError_; }
+  // Builds the window with its designed captions; the application runs FormCreate once
+  // afterwards. exePath is the file the window describes: the running executable unless
+  // a test names another.
+  explicit TfrmAbout(const std::string& exePath = ExeFileName(), QWidget* parent = nullptr);
 
   // Services for the rest of the shell; they do not depend on the window.
   // The running executable's file name without its folder.
@@ -58,12 +54,12 @@ public:
 
 public slots:
   // Fills the caption and the value labels from the executable's version block.
-  // Throws EOSError when the block cannot be read.
+  // Throws EOSError when the block cannot be read; the labels not yet filled then keep
+  // their own names as captions.
   void FormCreate();
   void Button1Click();
 
 private:
   std::string exePath_;
   std::u16string VersionTranslation;  // the executable's translation list
-  QString createError_;
 };

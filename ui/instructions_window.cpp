@@ -4,6 +4,9 @@
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 
+#include "platform/ini_file.h"
+#include "ui/message_box.h"
+
 namespace {
 
 // Where the usage text points for 7-Zip and its portable version.
@@ -64,7 +67,8 @@ constexpr const char* kSection = "INSTR";
 
 }  // namespace
 
-TfrmInstructions::TfrmInstructions(QWidget* parent) : QDialog(parent) {
+TfrmInstructions::TfrmInstructions(std::string settingsFile, QWidget* parent)
+    : QDialog(parent), settingsFile_(std::move(settingsFile)) {
   setObjectName("frmInstructions");
   setWindowTitle("Instructions");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -87,8 +91,6 @@ TfrmInstructions::TfrmInstructions(QWidget* parent) : QDialog(parent) {
   lstInstructions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   lstInstructions->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   lstInstructions->setGeometry(8, 8, 569, 384);
-
-  FormCreate();
 }
 
 void TfrmInstructions::FormCreate() {
@@ -107,24 +109,22 @@ void TfrmInstructions::resizeEvent(QResizeEvent* event) {
 // learns a window's frame only once it is on screen, so an outer size read back before
 // that would grow the window by its frame on every start.
 void TfrmInstructions::FormShow() {
-  if (!openSettings_) return;
-  const std::unique_ptr<TIntegerSettings> settings = openSettings_();
-  const int top = settings->ReadInteger(kSection, "Top", y());
-  const int left = settings->ReadInteger(kSection, "Left", x());
-  const int storedHeight = settings->ReadInteger(kSection, "Height", height());
-  const int storedWidth = settings->ReadInteger(kSection, "Width", width());
+  const TIniFile settings(settingsFile_);
+  const int top = settings.ReadInteger(kSection, "Top", y());
+  const int left = settings.ReadInteger(kSection, "Left", x());
+  const int storedHeight = settings.ReadInteger(kSection, "Height", height());
+  const int storedWidth = settings.ReadInteger(kSection, "Width", width());
   // One move: while hidden, a first move leaves x() and y() without the frame for a while.
   move(left, top);
   resize(storedWidth, storedHeight);
 }
 
 void TfrmInstructions::FormClose() {
-  if (!openSettings_) return;
-  const std::unique_ptr<TIntegerSettings> settings = openSettings_();
-  settings->WriteInteger(kSection, "Top", y());
-  settings->WriteInteger(kSection, "Left", x());
-  settings->WriteInteger(kSection, "Height", height());
-  settings->WriteInteger(kSection, "Width", width());
+  TIniFile settings(settingsFile_);
+  settings.WriteInteger(kSection, "Top", y());
+  settings.WriteInteger(kSection, "Left", x());
+  settings.WriteInteger(kSection, "Height", height());
+  settings.WriteInteger(kSection, "Width", width());
 }
 
 void TfrmInstructions::setVisible(bool visible) {
@@ -133,7 +133,8 @@ void TfrmInstructions::setVisible(bool visible) {
 }
 
 void TfrmInstructions::done(int result) {
-  // Every way of closing (close box, Escape, a program's close()) passes here once.
-  if (isVisible()) FormClose();
+  // Every way of closing (close box, Escape, a program's close()) passes here once. A
+  // settings file that cannot be written is reported, and the window closes all the same.
+  if (isVisible()) RunGuarded([this] { FormClose(); }, this);
   QDialog::done(result);
 }

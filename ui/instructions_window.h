@@ -3,32 +3,16 @@
 // shown modally; it restores its position and size from section INSTR of the settings
 // file each time it is shown and stores them each time it is closed.
 #include <QDialog>
-#include <functional>
-#include <memory>
 #include <string>
 
 class QPlainTextEdit;
 
-// What the window needs of the settings file: integer keys. One object is one pass
-// over the file: opened for the pass, released at its end.
-class TIntegerSettings {
-public:
-  virtual ~TIntegerSettings() = default;
-  // The stored integer, or defaultValue when the key is missing or holds no integer.
-  virtual int ReadInteger(const std::string& section, const std::string& key, int defaultValue) = 0;
-  virtual void WriteInteger(const std::string& section, const std::string& key, int value) = 0;
-};
-// Opens the settings file for one pass.
-using TOpenIntegerSettings = std::function<std::unique_ptr<TIntegerSettings>()>;
-
 class TfrmInstructions : public QDialog {
   Q_OBJECT
 public:
-  explicit TfrmInstructions(QWidget* parent = nullptr);
-
-  // Where FormShow and FormClose read and store INSTR/Top, Left, Height, Width. Without
-  // one the window keeps its place and size only while the program runs.
-  void SetSettingsOpener(TOpenIntegerSettings open) { openSettings_ = std::move(open); }
+  // settingsFile: the settings file (<executable path>.ini) that FormShow and FormClose
+  // read and write. The application runs FormCreate once after construction.
+  explicit TfrmInstructions(std::string settingsFile, QWidget* parent = nullptr);
 
   QPlainTextEdit* lstInstructions;
 
@@ -36,13 +20,13 @@ public:
   void done(int result) override;
 
 public slots:
-  void FormCreate();  // fills the memo; run once by the constructor
-  void FormShow();    // restores position and size
-  void FormClose();   // stores position and size
+  void FormCreate();  // fills the memo
+  void FormShow();    // restores position and size (each time the window is shown)
+  void FormClose();   // stores position and size (each time it is closed)
 
 protected:
   void resizeEvent(QResizeEvent* event) override;
 
 private:
-  TOpenIntegerSettings openSettings_;
+  std::string settingsFile_;
 };

@@ -4,13 +4,13 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
 
 #include "platform/paths.h"
-#include "ui/application_title.h"
+#include "ui/application.h"
+#include "ui/message_box.h"
 
 namespace {
 
@@ -18,6 +18,15 @@ constexpr int kConnectMs = 1000;
 constexpr char kShowRequest[] = "show\n";
 
 QString RuntimeFolder() { return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation); }
+
+// Asks the application to end once its message loop runs; the start-up goes on until then.
+void RequestEnd() {
+  if (auto* application = qobject_cast<TApplication*>(QCoreApplication::instance())) {
+    application->Terminate();
+  } else {
+    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+  }
+}
 
 }  // namespace
 
@@ -60,20 +69,20 @@ void TSingleton::CheckInstance() {
     if (owner_) owner_->setWindowTitle("2nd instance");
     if (AskFirstCopyToShow()) {
       QApplication::beep();
-      QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(ExeFileName()),
-                      "Application '" + caption + "' is already running.\nSorry: Only one is allowed!",
-                      QMessageBox::Ok);
-      box.exec();
+      ShowMessageBox(nullptr, "Application '" + caption.toStdString() +
+                                  "' is already running.\nSorry: Only one is allowed!");
       showMainForm_ = false;
+      if (auto* application = qobject_cast<TApplication*>(QCoreApplication::instance())) {
+        application->ShowMainForm = false;
+      }
     }
   } catch (...) {
     running_ = true;
-    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    RequestEnd();
     throw;
   }
   running_ = true;
-  // Ends this copy as soon as its message loop runs; the start-up goes on until then.
-  QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+  RequestEnd();
 }
 
 void TSingleton::Listen() {

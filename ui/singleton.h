@@ -28,8 +28,8 @@ public:
   QString Identification() const { return identification_; }
   // Only stores the text: a change after the check touches neither lock nor socket.
   void SetIdentification(const QString& identification) { identification_ = identification; }
-  // False when a later copy reached the first one: the start must not show this copy's
-  // main window then.
+  // False when this later copy reached the first one: its main window stays hidden
+  // (the guard clears TApplication::ShowMainForm too).
   bool ShowMainForm() const { return showMainForm_; }
 
   // Runs the instance check; call once, when the owner window has its caption and before

@@ -1,10 +1,10 @@
 // A stand-in for the program's start that the single-instance tests run as real
-// processes: a main window captioned like the program's, its guard, and the start's
-// handling of ShowMainForm. It reports on standard output, one fact a line.
+// processes: the application object, a main window captioned like the program's with
+// its guard checked during its creation, and the application's Run. It reports on
+// standard output, one fact a line.
 //   singleton_probe first <identification>   run until asked to come forward
 //   singleton_probe second <identification>  start, let the guard decide, end
 //   singleton_probe crash <identification>   take the lock and die without cleaning up
-#include <QApplication>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QTimer>
@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "ui/application.h"
 #include "ui/singleton.h"
 
 namespace {
@@ -25,12 +26,24 @@ QString Escaped(QString text) { return text.replace("\n", "\\n"); }
 
 }  // namespace
 
+// The probe's main window: captioned like the program's, its guard checked while it is
+// made, before its create handler.
+class TProbeWindow : public QMainWindow {
+public:
+  explicit TProbeWindow(const QString& identification) {
+    setWindowTitle("Brennick for DCS World");
+    sglOnlyOne = new TSingleton(this);
+    sglOnlyOne->SetIdentification(identification);
+    sglOnlyOne->Loaded();
+  }
+  void FormCreate() { Say("form-create"); }
+  TSingleton* sglOnlyOne;
+};
+
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  TApplication app(argc, argv);
   if (argc != 3) return 2;
   const QString mode = argv[1];
-  QMainWindow window;
-  window.setWindowTitle("Brennick for DCS World");
 
   // The guard's message box is real; read it and close it as a user would.
   QTimer answerer;
@@ -42,15 +55,14 @@ int main(int argc, char* argv[]) {
   });
   answerer.start(50);
 
-  auto* guard = new TSingleton(&window);
-  guard->SetIdentification(argv[2]);
-  QObject::connect(guard, &TSingleton::ShowRequested, [&window] {
+  TProbeWindow& window = *app.CreateForm<TProbeWindow>(QString(argv[2]));
+  TSingleton* guard = window.sglOnlyOne;
+  QObject::connect(guard, &TSingleton::ShowRequested, [&] {
     Say(QString("shown minimized=%1 visible=%2").arg(window.isMinimized()).arg(window.isVisible()));
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    app.Terminate();
   });
-  guard->Loaded();
   Say(QString("already-running=%1").arg(guard->AlreadyRunning()));
-  Say(QString("show-main-form=%1").arg(guard->ShowMainForm()));
+  Say(QString("show-main-form=%1").arg(app.ShowMainForm));
   Say("caption=" + window.windowTitle());
 
   if (mode == "crash") {
@@ -58,13 +70,11 @@ int main(int argc, char* argv[]) {
     ::kill(::getpid(), SIGKILL);
   }
   if (mode == "first") {
-    window.showMinimized();
-    Say(QString("ready minimized=%1").arg(window.isMinimized()));
-    QTimer::singleShot(20000, qApp, &QCoreApplication::quit);  // never outlive a failed test
-  } else if (guard->ShowMainForm()) {
-    window.show();
+    window.setWindowState(Qt::WindowMinimized);
+    QTimer::singleShot(0, [&window] { Say(QString("ready minimized=%1").arg(window.isMinimized())); });
+    QTimer::singleShot(20000, &app, &TApplication::Terminate);  // never outlive a failed test
   }
-  const int result = app.exec();
-  Say("ended");
+  const int result = app.Run();
+  Say(QString("ended visible=%1").arg(window.isVisible()));
   return result;
 }

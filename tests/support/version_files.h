@@ -1,46 +1,15 @@
 #pragma once
-// Files for the version-block tests: a scratch folder, a small ELF file made from named
-// sections, and the version blocks the tests put into such files.
-#include <atomic>
+// Files for the version-block tests: a small ELF file made from named sections, and the
+// version blocks the tests put into such files.
 #include <cstdio>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
 #include "version/version_block.h"
-
-class TScratchFolder {
-public:
-  explicit TScratchFolder(const std::string& purpose) {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("brennick-" + purpose + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TScratchFolder(const TScratchFolder&) = delete;
-  TScratchFolder& operator=(const TScratchFolder&) = delete;
-
-  std::string Write(const std::string& fileName, const std::string& bytes) const {
-    const auto file = path_ / fileName;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    return file.string();
-  }
-  std::string Path() const { return path_.string(); }
-  std::string PathOf(const std::string& fileName) const { return (path_ / fileName).string(); }
-
-private:
-  std::filesystem::path path_;
-};
 
 namespace elf_detail {
 

@@ -9,6 +9,7 @@
 
 #include "platform/date_time.h"
 #include "platform/paths.h"
+#include "platform/sys_error.h"
 #include "platform/version_api.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/version_files.h"
@@ -19,8 +20,9 @@ std::string Text(const QLabel* label) { return label->text().toStdString(); }
 
 TEST(AboutWindow, FillsEveryLabelFromTheProgramsExecutable) {
   TestApplication();
-  TfrmAbout window(nullptr, ProgramPath());
-  ASSERT_TRUE(window.CreateError().isEmpty()) << window.CreateError().toStdString();
+  TfrmAbout window(ProgramPath());
+  EXPECT_EQ(Text(window.lblVersion), "lblVersion");  // the designed caption until FormCreate
+  window.FormCreate();
   EXPECT_EQ(window.windowTitle().toStdString(), "About brennick");
   EXPECT_EQ(Text(window.lblProductname), "BRENNICK");
   EXPECT_EQ(Text(window.lblFilename), "brennick");
@@ -38,7 +40,8 @@ TEST(AboutWindow, FillsEveryLabelFromTheProgramsExecutable) {
 
 TEST(AboutWindow, ShowsTheProgramsPicture) {
   TestApplication();
-  TfrmAbout window(nullptr, ProgramPath());
+  TfrmAbout window(ProgramPath());
+  window.FormCreate();
   const QPixmap picture = window.imgAbout->pixmap();
   ASSERT_FALSE(picture.isNull());
   EXPECT_EQ(picture.size(), QSize(141, 183));
@@ -47,7 +50,8 @@ TEST(AboutWindow, ShowsTheProgramsPicture) {
 
 TEST(AboutWindow, LabelsThatFitTheirTextAreNotClipped) {
   TestApplication();
-  TfrmAbout window(nullptr, ProgramPath());
+  TfrmAbout window(ProgramPath());
+  window.FormCreate();
   window.show();
   for (QLabel* label : {window.lblProductname, window.lblVersion, window.lblFilename, window.lblDate,
                         window.lblAuthor, window.Label5}) {
@@ -69,8 +73,8 @@ TEST(AboutWindow, TwoTranslationsLeaveTheVersionLabelsEmptyAndTheTitleStopsAtThe
   const std::string path = folder.Write(
       "a.b.exe", MakeElfFile({{kVersionSectionName,
                                 BlockBytes(BlockWithTranslations({{0x0409, 0x04E4}, {0x0407, 0x04B0}}))}}));
-  TfrmAbout window(nullptr, path);
-  EXPECT_TRUE(window.CreateError().isEmpty());
+  TfrmAbout window(path);
+  window.FormCreate();
   EXPECT_EQ(window.windowTitle().toStdString(), "About a");
   for (QLabel* label : {window.lblProductname, window.lblVersion, window.lblDescription, window.lblAuthor,
                         window.lblChanges, window.lblComment, window.lblCopyright}) {
@@ -85,15 +89,21 @@ TEST(AboutWindow, MixedCaseProductNameIsShownInUpperCase) {
   TScratchFolder folder("about");
   TVersionBlockSpec spec = BlockWithTranslations({{0x0409, 0x04E4}});
   spec.stringTables[0].strings[1] = {u"ProductName", u"Brennick Über"};
-  TfrmAbout window(nullptr, folder.Write("prog", MakeElfFile({{kVersionSectionName, BlockBytes(spec)}})));
+  TfrmAbout window(folder.Write("prog", MakeElfFile({{kVersionSectionName, BlockBytes(spec)}})));
+  window.FormCreate();
   EXPECT_EQ(Text(window.lblProductname), "BRENNICK ÜBER");
 }
 
 TEST(AboutWindow, AFileWithoutBlockKeepsTheDesignedCaptionsAndReportsWhy) {
   TestApplication();
   TScratchFolder folder("about");
-  TfrmAbout window(nullptr, folder.Write("plain.bin", MakeElfFile({{".text", "code"}})));
-  EXPECT_EQ(window.CreateError().toStdString(), "The file holds no version information");
+  TfrmAbout window(folder.Write("plain.bin", MakeElfFile({{".text", "code"}})));
+  try {
+    window.FormCreate();
+    ADD_FAILURE() << "FormCreate did not fail";
+  } catch (const EOSError& error) {
+    EXPECT_STREQ(error.what(), "The file holds no version information");
+  }
   EXPECT_EQ(window.windowTitle().toStdString(), "About plain");
   EXPECT_EQ(Text(window.lblVersion), "lblVersion");
   EXPECT_EQ(Text(window.lblChanges), "lblChanges");
@@ -103,7 +113,8 @@ TEST(AboutWindow, AFileWithoutBlockKeepsTheDesignedCaptionsAndReportsWhy) {
 
 TEST(AboutWindow, OkClosesTheModalWindow) {
   TestApplication();
-  TfrmAbout window(nullptr, ProgramPath());
+  TfrmAbout window(ProgramPath());
+  window.FormCreate();
   bool clicked = false;
   QTimer::singleShot(0, [&] {
     EXPECT_TRUE(window.isVisible());

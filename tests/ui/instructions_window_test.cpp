@@ -6,40 +6,14 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
-#include <map>
+#include <functional>
 #include <vector>
 
 #include "tests/support/qt_application.h"
+#include "tests/support/temp_folder.h"
+#include "ui/message_box.h"
 
 namespace {
-
-// An in-memory settings file that records every pass and every key in order.
-struct TSettingsStore {
-  std::map<std::string, int> values;  // "SECTION/Key"
-  std::vector<std::string> log;       // "open", "read Top", "write Top", "release"
-};
-
-class TStoreSettings : public TIntegerSettings {
-public:
-  explicit TStoreSettings(TSettingsStore& store) : store_(store) { store_.log.push_back("open"); }
-  ~TStoreSettings() override { store_.log.push_back("release"); }
-  int ReadInteger(const std::string& section, const std::string& key, int defaultValue) override {
-    store_.log.push_back("read " + section + "/" + key);
-    const auto found = store_.values.find(section + "/" + key);
-    return found == store_.values.end() ? defaultValue : found->second;
-  }
-  void WriteInteger(const std::string& section, const std::string& key, int value) override {
-    store_.log.push_back("write " + section + "/" + key);
-    store_.values[section + "/" + key] = value;
-  }
-
-private:
-  TSettingsStore& store_;
-};
-
-TOpenIntegerSettings OpenerOf(TSettingsStore& store) {
-  return [&store] { return std::make_unique<TStoreSettings>(store); };
-}
 
 // Shows the window modally and closes it with its close box, after action.
 void ShowAndClose(TfrmInstructions& window, const std::function<void()>& action = {}) {
@@ -109,7 +83,9 @@ std::vector<std::string> MemoLines(const QPlainTextEdit* memo) {
 
 TEST(InstructionsWindow, HoldsTheThirtyFourLinesWhateverHappensToIt) {
   TestApplication();
-  TfrmInstructions window;
+  TScratchFolder folder("instructions");
+  TfrmInstructions window(folder.PathOf("brennick.ini"));
+  window.FormCreate();
   EXPECT_EQ(window.windowTitle().toStdString(), "Instructions");
   EXPECT_EQ(MemoLines(window.lstInstructions), kLines);
   ASSERT_EQ(kLines.size(), 34u);
@@ -128,30 +104,23 @@ TEST(InstructionsWindow, HoldsTheThirtyFourLinesWhateverHappensToIt) {
 
 TEST(InstructionsWindow, FirstShowKeepsTheDesignAndClosingStoresTheFourKeys) {
   TestApplication();
-  TSettingsStore store;
-  TfrmInstructions window;
-  window.SetSettingsOpener(OpenerOf(store));
+  TScratchFolder folder("instructions");
+  TfrmInstructions window(folder.PathOf("brennick.ini"));
   ShowAndClose(window, [&] {
+    EXPECT_FALSE(folder.Exists("brennick.ini"));  // reading never creates the file
     EXPECT_EQ(window.pos(), QPoint(268, 160));
     EXPECT_EQ(window.size(), QSize(585, 401));
     EXPECT_EQ(window.lstInstructions->geometry(), QRect(8, 8, 569, 384));
   });
-  const std::vector<std::string> passes = {
-      "open", "read INSTR/Top", "read INSTR/Left", "read INSTR/Height", "read INSTR/Width", "release",
-      "open", "write INSTR/Top", "write INSTR/Left", "write INSTR/Height", "write INSTR/Width", "release"};
-  EXPECT_EQ(store.log, passes);
-  EXPECT_EQ(store.values["INSTR/Top"], 160);
-  EXPECT_EQ(store.values["INSTR/Left"], 268);
-  EXPECT_EQ(store.values["INSTR/Height"], 401);
-  EXPECT_EQ(store.values["INSTR/Width"], 585);
+  EXPECT_EQ(folder.Read("brennick.ini"), "[INSTR]\nTop=160\nLeft=268\nHeight=401\nWidth=585\n");
 }
 
 TEST(InstructionsWindow, MovedAndResizedWindowReopensThereAlsoInANewProgramRun) {
   TestApplication();
-  TSettingsStore store;
+  TScratchFolder folder("instructions");
+  const std::string settings = folder.Write("brennick.ini", "[MAIN]\nTop=5\n");
   {
-    TfrmInstructions window;
-    window.SetSettingsOpener(OpenerOf(store));
+    TfrmInstructions window(settings);
     ShowAndClose(window, [&] {
       window.move(40, 30);
       window.resize(700, 500);
@@ -162,28 +131,41 @@ TEST(InstructionsWindow, MovedAndResizedWindowReopensThereAlsoInANewProgramRun) 
       EXPECT_EQ(window.lstInstructions->geometry(), QRect(8, 8, 684, 483));
     });
   }
-  TfrmInstructions restarted;
-  restarted.SetSettingsOpener(OpenerOf(store));
+  TfrmInstructions restarted(settings);
   ShowAndClose(restarted, [&] {
     EXPECT_EQ(restarted.pos(), QPoint(40, 30));
     EXPECT_EQ(restarted.size(), QSize(700, 500));
   });
+  EXPECT_EQ(folder.Read("brennick.ini"), "[MAIN]\nTop=5\n[INSTR]\nTop=30\nLeft=40\nHeight=500\nWidth=700\n");
 }
 
-TEST(InstructionsWindow, EscapeClosesAndStoresToo) {
+TEST(InstructionsWindow, MissingOrBrokenKeysKeepTheCurrentValuesAndEscapeStoresToo) {
   TestApplication();
-  TSettingsStore store;
-  store.values["INSTR/Left"] = 12;
-  TfrmInstructions window;
-  window.SetSettingsOpener(OpenerOf(store));
+  TScratchFolder folder("instructions");
+  TfrmInstructions window(folder.Write("brennick.ini", "[INSTR]\nLeft=0x0C\nTop=high\nWidth=\n"));
   QTimer::singleShot(0, [&] {
     EXPECT_EQ(window.pos(), QPoint(12, 160));
+    EXPECT_EQ(window.size(), QSize(585, 401));
     QTest::keyClick(&window, Qt::Key_Escape);
   });
   window.exec();
   EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(store.log.back(), "release");
-  EXPECT_EQ(store.values.count("INSTR/Width"), 1u);
+  EXPECT_EQ(folder.Read("brennick.ini"), "[INSTR]\nLeft=12\nTop=160\nWidth=585\nHeight=401\n");
+}
+
+TEST(InstructionsWindow, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowStillCloses) {
+  TestApplication();
+  TScratchFolder folder("instructions");
+  TfrmInstructions window(folder.PathOf("no-such-folder/brennick.ini"));
+  std::vector<std::string> errors;
+  const TMessageBoxHook previous = SetMessageBoxHook([&](TMessageKind kind, const std::string& text) {
+    if (kind == TMessageKind::Error) errors.push_back(text);
+  });
+  ShowAndClose(window);
+  SetMessageBoxHook(previous);
+  EXPECT_FALSE(window.isVisible());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("no-such-folder/brennick.ini"), std::string::npos) << errors[0];
 }
 
 }  // namespace

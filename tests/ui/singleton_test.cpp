@@ -84,14 +84,15 @@ TEST_F(SingletonTest, ASecondCopyShowsTheFirstTellsTheUserAndEnds) {
   const auto first = Start("first");
   QStringList firstLines;
   ASSERT_EQ(WaitForLine(*first, "ready", &firstLines), "ready minimized=1");
-  EXPECT_TRUE(firstLines.contains("already-running=0"));
+  EXPECT_EQ(firstLines.mid(0, 3), QStringList({"form-create", "already-running=0", "show-main-form=1"}));
   EXPECT_TRUE(QFile::exists(TSingleton::LockFilePath(id_)));
 
   const auto second = Start("second");
   const QStringList secondLines = RestOf(*second);
   EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(second->exitCode(), 0);
-  EXPECT_EQ(secondLines, QStringList({kMessage, "already-running=1", "show-main-form=0", "caption=2nd instance", "ended"}))
+  EXPECT_EQ(secondLines, QStringList({kMessage, "form-create", "already-running=1", "show-main-form=0", "caption=2nd instance",
+                                      "ended visible=0"}))
       << secondLines.join(" | ").toStdString();
 
   // The first copy was restored from its minimised state and shown.
@@ -131,7 +132,8 @@ TEST_F(SingletonTest, ACopyThatCannotReachTheFirstEndsWithoutAWord) {
   ASSERT_TRUE(lock.tryLock(0));
   const auto second = Start("second");
   const QStringList lines = RestOf(*second);
-  EXPECT_EQ(lines, QStringList({"already-running=1", "show-main-form=1", "caption=2nd instance", "ended"}))
+  EXPECT_EQ(lines, QStringList({"form-create", "already-running=1", "show-main-form=1", "caption=2nd instance",
+                                "ended visible=1"}))
       << lines.join(" | ").toStdString();
 }
 
