@@ -41,14 +41,14 @@ int main(int argc, char* argv[]) {
                  "<product version> <language> <code page> Key=Value...\n";
     return 2;
   }
-  TVersionBlockSpec spec;
-  if (!ParseVersion(argv[4], spec.fileVersion) || !ParseVersion(argv[5], spec.productVersion)) {
+  TVersionBlockContent content;
+  if (!ParseVersion(argv[4], content.fileVersion) || !ParseVersion(argv[5], content.productVersion)) {
     std::cerr << "make_version_block: a version must be four numbers a.b.c.d\n";
     return 2;
   }
   const auto language = static_cast<uint16_t>(std::stoul(argv[6], nullptr, 16));
   const auto codePage = static_cast<uint16_t>(std::stoul(argv[7], nullptr, 16));
-  spec.translations.push_back({language, codePage});
+  content.translations.push_back({language, codePage});
   char tableName[9];
   std::snprintf(tableName, sizeof tableName, "%04X%04X", language, codePage);
   TVersionStringTable table{Utf8ToWide(tableName), {}};
@@ -61,9 +61,9 @@ int main(int argc, char* argv[]) {
     }
     table.strings.push_back({Utf8ToWide(pair.substr(0, equals)), Utf8ToWide(pair.substr(equals + 1))});
   }
-  spec.stringTables.push_back(table);
+  content.stringTables.push_back(table);
 
-  const std::vector<unsigned char> block = BuildVersionBlock(spec);
+  const std::vector<unsigned char> block = BuildVersionBlock(content);
   const std::string blockPath = argv[1];
   // A read-only section of its own; the reader finds it by name in the section table.
   const std::string assembler = std::string("\t.section ") + argv[3] + ",\"a\"\n\t.balign 4\n\t.incbin \"" +

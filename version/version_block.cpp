@@ -68,7 +68,7 @@ uint32_t Low(const std::array<uint16_t, 4>& v) { return (static_cast<uint32_t>(v
 
 }  // namespace
 
-std::vector<unsigned char> BuildVersionBlock(const TVersionBlockSpec& spec) {
+std::vector<unsigned char> BuildVersionBlock(const TVersionBlockContent& content) {
   TBlockNode root;
   root.key = u"VS_VERSION_INFO";
   root.type = kBinary;
@@ -76,10 +76,10 @@ std::vector<unsigned char> BuildVersionBlock(const TVersionBlockSpec& spec) {
   // mask, flags, OS, file type (application), subtype, date.
   AppendDword(root.value, 0xFEEF04BD);
   AppendDword(root.value, 0x00010000);
-  AppendDword(root.value, High(spec.fileVersion));
-  AppendDword(root.value, Low(spec.fileVersion));
-  AppendDword(root.value, High(spec.productVersion));
-  AppendDword(root.value, Low(spec.productVersion));
+  AppendDword(root.value, High(content.fileVersion));
+  AppendDword(root.value, Low(content.fileVersion));
+  AppendDword(root.value, High(content.productVersion));
+  AppendDword(root.value, Low(content.productVersion));
   AppendDword(root.value, 0x3F);
   AppendDword(root.value, 0);
   AppendDword(root.value, 0x00040004);
@@ -89,10 +89,10 @@ std::vector<unsigned char> BuildVersionBlock(const TVersionBlockSpec& spec) {
   AppendDword(root.value, 0);
   root.valueLength = static_cast<uint16_t>(root.value.size());
 
-  if (!spec.stringTables.empty()) {
+  if (!content.stringTables.empty()) {
     TBlockNode fileInfo;
     fileInfo.key = u"StringFileInfo";
-    for (const TVersionStringTable& table : spec.stringTables) {
+    for (const TVersionStringTable& table : content.stringTables) {
       TBlockNode tableNode;
       tableNode.key = table.name;
       for (const TVersionString& entry : table.strings) tableNode.children.push_back(TextNode(entry.key, entry.value));
@@ -100,13 +100,13 @@ std::vector<unsigned char> BuildVersionBlock(const TVersionBlockSpec& spec) {
     }
     root.children.push_back(fileInfo);
   }
-  if (spec.withVarFileInfo) {
+  if (content.withVarFileInfo) {
     TBlockNode varInfo;
     varInfo.key = u"VarFileInfo";
     TBlockNode translation;
     translation.key = u"Translation";
     translation.type = kBinary;
-    for (const TVersionTranslation& entry : spec.translations) {
+    for (const TVersionTranslation& entry : content.translations) {
       AppendWord(translation.value, entry.language);
       AppendWord(translation.value, entry.codePage);
     }

@@ -24,7 +24,7 @@ struct TVersionTranslation {
   uint16_t codePage;
 };
 
-struct TVersionBlockSpec {
+struct TVersionBlockContent {
   std::array<uint16_t, 4> fileVersion{};     // major, minor, release, build
   std::array<uint16_t, 4> productVersion{};
   std::vector<TVersionStringTable> stringTables;
@@ -32,4 +32,4 @@ struct TVersionBlockSpec {
   bool withVarFileInfo = true;  // false: no \VarFileInfo at all
 };
 
-std::vector<unsigned char> BuildVersionBlock(const TVersionBlockSpec& spec);
+std::vector<unsigned char> BuildVersionBlock(const TVersionBlockContent& content);

@@ -62,10 +62,10 @@ TEST(AppVerInfo, TranslationListsAndTheirLookups) {
 }
 
 TEST(AppVerInfo, ABlockWithoutTranslationValueGivesAnEmptyList) {
-  TVersionBlockSpec spec = BlockWithTranslations({{0x0409, 0x04E4}});
-  spec.withVarFileInfo = false;
+  TVersionBlockContent content = BlockWithTranslations({{0x0409, 0x04E4}});
+  content.withVarFileInfo = false;
   TScratchFolder folder("app-ver-info");
-  TAppVerInfo info(Utf8ToWide(folder.Write("prog", MakeElfFile({{kVersionSectionName, BlockBytes(spec)}}))));
+  TAppVerInfo info(Utf8ToWide(folder.Write("prog", MakeElfFile({{kVersionSectionName, BlockBytes(content)}}))));
   EXPECT_EQ(Narrow(info.GetTranslation()), "");
   EXPECT_EQ(Narrow(info.GetFileVersion(u"040904E4")), "1.2.3.4");
 }

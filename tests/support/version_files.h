@@ -79,25 +79,25 @@ inline std::string MakeElfFile(const std::vector<std::pair<std::string, std::str
   return out;
 }
 
-inline std::string BlockBytes(const TVersionBlockSpec& spec) {
-  const std::vector<unsigned char> block = BuildVersionBlock(spec);
+inline std::string BlockBytes(const TVersionBlockContent& content) {
+  const std::vector<unsigned char> block = BuildVersionBlock(content);
   return std::string(block.begin(), block.end());
 }
 
 // A block with one string table per translation, each holding FileVersion = version
 // and ProductName = name of the table.
-inline TVersionBlockSpec BlockWithTranslations(const std::vector<TVersionTranslation>& translations) {
-  TVersionBlockSpec spec;
-  spec.fileVersion = {1, 2, 3, 4};
-  spec.productVersion = {1, 2, 0, 0};
-  spec.translations = translations;
+inline TVersionBlockContent BlockWithTranslations(const std::vector<TVersionTranslation>& translations) {
+  TVersionBlockContent content;
+  content.fileVersion = {1, 2, 3, 4};
+  content.productVersion = {1, 2, 0, 0};
+  content.translations = translations;
   for (const TVersionTranslation& t : translations) {
     char name[9];
     std::snprintf(name, sizeof name, "%04X%04X", t.language, t.codePage);
     std::u16string table(name, name + 8);
-    spec.stringTables.push_back({table, {{u"FileVersion", u"1.2.3.4"}, {u"ProductName", u"Table " + table}}});
+    content.stringTables.push_back({table, {{u"FileVersion", u"1.2.3.4"}, {u"ProductName", u"Table " + table}}});
   }
-  return spec;
+  return content;
 }
 
 // The path of the real executable, which the tests find in their working folder.

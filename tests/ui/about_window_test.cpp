@@ -87,9 +87,9 @@ TEST(AboutWindow, TwoTranslationsLeaveTheVersionLabelsEmptyAndTheTitleStopsAtThe
 TEST(AboutWindow, MixedCaseProductNameIsShownInUpperCase) {
   TestApplication();
   TScratchFolder folder("about");
-  TVersionBlockSpec spec = BlockWithTranslations({{0x0409, 0x04E4}});
-  spec.stringTables[0].strings[1] = {u"ProductName", u"Brennick Über"};
-  TfrmAbout window(folder.Write("prog", MakeElfFile({{kVersionSectionName, BlockBytes(spec)}})));
+  TVersionBlockContent content = BlockWithTranslations({{0x0409, 0x04E4}});
+  content.stringTables[0].strings[1] = {u"ProductName", u"Brennick Über"};
+  TfrmAbout window(folder.Write("prog", MakeElfFile({{kVersionSectionName, BlockBytes(content)}})));
   window.FormCreate();
   EXPECT_EQ(Text(window.lblProductname), "BRENNICK ÜBER");
 }
