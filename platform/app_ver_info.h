@@ -27,8 +27,6 @@ public:
   std::u16string GetAuthor(const std::u16string& translation) const;
   std::u16string GetChanges(const std::u16string& translation) const;
 
-  bool HasData() const { return VersionData != nullptr; }
-
 private:
   void* VersionData = nullptr;  // the whole block, from the C heap
 };
