@@ -17,7 +17,7 @@ void DumpAirbaseTable(TAnalysisState& st, TAirbaseCatalogue& ab, const std::stri
     return;
   }
   ab.LoadAirbaseTable(st, theatre, path);
-  for (int k = 1; k <= 9; ++k) Log(st, "k = " + FormatIntWidth(k, 5));
+  for (int k = 1; k <= 9; ++k) Log(st, "k = " + FormatInt(k, 5, false));
   Log(st, "");
   const TAirbaseTable table = ab.GetAirbaseTable();
   Log(st, "TheatreName  = " + table.GetTheatreName());
