@@ -1,14 +1,17 @@
 #include "ui/main_window.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -82,6 +85,17 @@ QAction* MenuItem(QMenu* menu, const char* name, const char* caption, Qt::Key ke
   action->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | key));
   action->setShortcutContext(Qt::WindowShortcut);
   return action;
+}
+
+// The open dialog is kept for the next Open. What was typed into its file-name field goes
+// with the closed dialog: left there, the field's completer pops up over the main window
+// (and takes the keyboard) when the run changes the folder it follows, and the next Open
+// would append to the old name.
+void ForgetTypedName(QFileDialog* dialog) {
+  auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+  if (name == nullptr) return;
+  if (QCompleter* completer = name->completer()) completer->popup()->hide();
+  name->clear();
 }
 
 // The user's home folder with a trailing "/": the last-used folder before any archive.
@@ -347,8 +361,9 @@ void TfrmMainZovUriv::RunArchive(const std::string& path) {
 
 void TfrmMainZovUriv::btnOpenClick() {
   Guarded([this] {
-    if (dlgOpenMission->exec() != QDialog::Accepted) return;
-    const QStringList files = dlgOpenMission->selectedFiles();
+    const bool accepted = dlgOpenMission->exec() == QDialog::Accepted;
+    const QStringList files = accepted ? dlgOpenMission->selectedFiles() : QStringList();
+    ForgetTypedName(dlgOpenMission);
     if (files.isEmpty()) return;
     st_.MissionPath = files.first().toStdString();
     FLastUsed = ExtractFilePath(st_.MissionPath);

@@ -743,6 +743,12 @@ TEST_F(MainWindow, OpenRunsTheChosenArchive) {
   EXPECT_EQ(main->dlgOpenMission->directory().absolutePath().toStdString(), folder.PathOf("open"));
   const Strings log = LogLines();
   EXPECT_NE(std::find(log.begin(), log.end(), "Done!"), log.end());
+  // The typed name went with the closed dialog: no completer of it pops up over the
+  // window, and the next Open starts from an empty field.
+  const auto* typed = main->dlgOpenMission->findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(typed, nullptr);
+  EXPECT_TRUE(typed->text().isEmpty());
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   // Repeat runs it again from an empty log.
   main->btnRepeatClick();
   const Strings again = LogLines();
