@@ -1,7 +1,9 @@
 #pragma once
 // The main window: the log, the tool buttons, the three options, the menu, the open
-// dialog, the status bar and the credit label. It owns the analysis state and the
-// airbase catalogue, implements the analysis host, and forwards its commands to the run.
+// dialog, the status bar, the credit label and the single-instance guard. It owns the
+// analysis state and the airbase catalogue, implements the analysis host (taking the
+// program's name, version and user from the About window), and forwards its commands to
+// the run.
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
