@@ -5,18 +5,12 @@
 
 namespace {
 
-// The first dictionary line that holds the pattern: its index, or -1. Every lookup starts
-// from the top again, so of two entry lines with the same key the earlier one wins.
-int FindEntryLine(const TAnalysisState& st, const std::string& pattern, int& position) {
-  const std::vector<std::string>& lines = st.DictionaryLines.Lines();
-  for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-    const int p = Pos(pattern, lines[static_cast<size_t>(i)]);
-    if (p > 0) {
-      position = p;
-      return i;
-    }
-  }
-  return -1;
+// The first dictionary line that holds the pattern: its index, or -1. Of two entry lines
+// with the same key the earlier one wins.
+int FindEntryLine(TAnalysisState& st, const std::string& pattern, int& position) {
+  const TDictEntryPlace place = st.DictionaryIndex.Find(st.DictionaryLines, pattern);
+  if (place.line >= 0) position = place.position;
+  return place.line;
 }
 
 // The one-line text of an entry: after the pattern, less the line's last two characters.

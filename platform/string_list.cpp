@@ -88,6 +88,25 @@ void SplitLines(const char* p, size_t n, std::vector<std::string>& lines) {
 
 }  // namespace
 
+void TStringList::Touch() {
+  static std::uint64_t lastVersion = 0;
+  version_ = ++lastVersion;
+}
+
+TStringList& TStringList::operator=(const TStringList& other) {
+  lines_ = other.lines_;
+  Touch();
+  return *this;
+}
+
+TStringList& TStringList::operator=(TStringList&& other) noexcept {
+  lines_ = std::move(other.lines_);
+  other.lines_.clear();
+  Touch();
+  other.Touch();
+  return *this;
+}
+
 const std::string& TStringList::Get(int index) const {
   if (index < 0 || index >= Count()) ThrowIndex(index);
   return lines_[static_cast<size_t>(index)];
@@ -96,10 +115,12 @@ const std::string& TStringList::Get(int index) const {
 void TStringList::Put(int index, const std::string& line) {
   if (index < 0 || index >= Count()) ThrowIndex(index);
   lines_[static_cast<size_t>(index)] = line;
+  Touch();
 }
 
 void TStringList::SetText(const std::string& bytes) {
   lines_.clear();
+  Touch();
   const size_t n = bytes.size();
   const auto b = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
   if (n >= 3 && b(0) == 0xEF && b(1) == 0xBB && b(2) == 0xBF) {
@@ -117,6 +138,7 @@ void TStringList::SetText(const std::string& bytes) {
 
 void TStringList::LoadFromFile(const std::string& path) {
   lines_.clear();
+  Touch();
   // The whole file in one read, then one pass to split it: mission files run to
   // hundreds of thousands of lines.
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
