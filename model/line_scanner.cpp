@@ -18,11 +18,11 @@ void AddCsvLine(TAnalysisState& st, const std::string& line) { st.CsvLines.Add(l
 // ---------------------------------------------------------------------------
 // Walking the mission text
 
-bool LineContains(const std::string& key, const std::string& line) {
+bool LineContains(std::string_view key, std::string_view line) {
   return Pos(key, line) > 0;
 }
 
-std::string NextLine(TAnalysisState& st) {
+std::string_view NextLine(TAnalysisState& st) {
   // The index moves before the read: past the end the list's index error leaves it at
   // the line count, and the scan relies on that error to stop.
   ++st.CurrentLineIndex;

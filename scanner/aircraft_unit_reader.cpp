@@ -38,7 +38,7 @@ void ReadCallsign(TAnalysisState& st, TAircraftScan& scan) {
   const int here = st.CurrentLineIndex;
   if (LineContains("{", st.MissionLines.Get(here + 1))) {
     for (int i = here + 1; i <= here + 9; ++i) {
-      const std::string& line = st.MissionLines.Get(i);
+      const std::string_view line = st.MissionLines.Get(i);
       if (!LineContains(kNameKey, line)) continue;
       const std::string callsign = ResolveDictName(st, CutQuotedValue(line, Pos(kNameKey, line), 12));
       Log(st, "the unit's callsign is     = '" + callsign + "'");

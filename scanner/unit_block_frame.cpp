@@ -14,12 +14,12 @@ std::string TakeIndent(TAnalysisState& st) {
   return Copy(st.CurrentLine, 1, Pos("[", st.CurrentLine) - 1);
 }
 
-std::string CutBareValue(const std::string& line, int pos, int keyLength) {
+std::string CutBareValue(std::string_view line, int pos, int keyLength) {
   const int L = static_cast<int>(line.size());
   return Copy(line, pos + keyLength, L - pos - keyLength);
 }
 
-std::string CutQuotedValue(const std::string& line, int pos, int keyLength) {
+std::string CutQuotedValue(std::string_view line, int pos, int keyLength) {
   const int L = static_cast<int>(line.size());
   return Copy(line, pos + keyLength, L - pos - keyLength - 1);
 }
