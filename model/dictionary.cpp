@@ -54,21 +54,21 @@ bool AddTextPart(TAnalysisState& st, TDescrMemo memo, std::string_view part) {
 }  // namespace
 
 std::string LookupDictKey(TAnalysisState& st, const std::string& key) {
-  Log(st, "strDictKey = '" + key + "'");
+  if (st.LogEnabled) Log(st, "strDictKey = '" + key + "'");
   std::string result = "dunnow";
   const std::string pattern = "[\"" + key + "\"] = \"";
   int p = 0;
   const int index = FindEntryLine(st, pattern, p);
   if (index >= 0) {
     result = "~ " + CutOneLineText(st.DictionaryLines.Get(index), p, pattern);
-    Log(st, "strReturn = '" + result + "'");
+    if (st.LogEnabled) Log(st, "strReturn = '" + result + "'");
   }
   return result;
 }
 
 std::string LookupDictText(TAnalysisState& st, const std::string& pattern) {
   if (st.TraceEnabled) {
-    Log(st, "strDescr = '" + pattern + "'");
+    if (st.LogEnabled) Log(st, "strDescr = '" + pattern + "'");
     Log(st, "");
   }
   std::string result = "--";
@@ -83,7 +83,7 @@ std::string LookupDictText(TAnalysisState& st, const std::string& pattern) {
 
 void LookupDictDescription(TAnalysisState& st, const std::string& pattern, TDescrMemo memo) {
   if (st.TraceEnabled) {
-    Log(st, "strDescr = '" + pattern + "'");
+    if (st.LogEnabled) Log(st, "strDescr = '" + pattern + "'");
     Log(st, "");
   }
   int p = 0;

@@ -6,9 +6,9 @@
 // ---------------------------------------------------------------------------
 // Sinks
 
-void Log(TAnalysisState& st, const std::string& line) {
+void Log(TAnalysisState& st, std::string_view line) {
   if (!st.LogEnabled) return;
-  st.Host->AppendLogLine(line);
+  st.Host->AppendLogLine(std::string(line));
 }
 
 void LogAlways(TAnalysisState& st, const std::string& line) { st.Host->AppendLogLine(line); }
@@ -48,7 +48,7 @@ std::string FindNextCoalition(TAnalysisState& st, int knownColumn) {
   const int length = static_cast<int>(st.CurrentLine.size());
   const std::string side =
       Copy(st.CurrentLine, p + st.KeyMarkerLength, length - p - st.KeyMarkerLength - 4);
-  Log(st, ">>>> coa: " + side + " / pos = " + IntToStr(st.CoalitionColumn));
+  if (st.LogEnabled) Log(st, ">>>> coa: " + side + " / pos = " + IntToStr(st.CoalitionColumn));
   return side;
 }
 

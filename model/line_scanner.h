@@ -5,8 +5,10 @@
 
 #include "model/analysis_state.h"
 
-// Appends a log line (and selects it) while st.LogEnabled is on.
-void Log(TAnalysisState& st, const std::string& line);
+// Appends a log line (and selects it) while st.LogEnabled is on. Callers that build the
+// line from parts test st.LogEnabled first: the walk's lines are off in the default mode
+// and must cost nothing then.
+void Log(TAnalysisState& st, std::string_view line);
 // Appends a log line whatever st.LogEnabled holds.
 void LogAlways(TAnalysisState& st, const std::string& line);
 // Appends a line to st.CsvLines; never gated.

@@ -81,9 +81,9 @@ TMissionGroup::TMissionGroup()
       linkUnit(0),
       landingLinkUnit(0) {}
 
-bool TMissionGroup::AddUnit(const TMissionUnit& unit) {
+bool TMissionGroup::AddUnit(TMissionUnit unit) {
   if (UnitCount() >= MaxUnits) return false;
-  units.push_back(unit);
+  units.push_back(std::move(unit));
   return true;
 }
 
@@ -127,10 +127,11 @@ std::vector<TMissionGroup>* TMissionCountry::ListOf(int category) {
   return const_cast<std::vector<TMissionGroup>*>(std::as_const(*this).ListOf(category));
 }
 
-bool TMissionCountry::AddGroup(const TMissionGroup& group, int category) {
+bool TMissionCountry::AddGroup(TMissionGroup group, int category) {
   std::vector<TMissionGroup>* list = ListOf(category);
   if (list == nullptr) return false;
-  list->push_back(group);
+  unitCounts[category] += group.UnitCount();
+  list->push_back(std::move(group));
   return true;
 }
 
@@ -151,11 +152,7 @@ int TMissionCountry::GroupCountOf(int category) const {
 }
 
 int TMissionCountry::UnitCountOf(int category) const {
-  const std::vector<TMissionGroup>* list = ListOf(category);
-  if (list == nullptr) return 0;
-  int count = 0;
-  for (const TMissionGroup& group : *list) count += group.UnitCount();
-  return count;
+  return ListOf(category) == nullptr ? 0 : unitCounts[category];
 }
 
 int TMissionCountry::PlaneUnitCount() const { return UnitCountOf(catPlane); }
@@ -174,7 +171,7 @@ int TMissionCountry::UnitCount() const {
 
 TCoalition::TCoalition(const std::string& title) { SetTitle(title); }
 
-void TCoalition::AddCountry(const TMissionCountry& country) { countries.push_back(country); }
+void TCoalition::AddCountry(TMissionCountry country) { countries.push_back(std::move(country)); }
 
 int TCoalition::CountryCount() const { return static_cast<int>(countries.size()); }
 

@@ -74,7 +74,7 @@ void WriteCoalitionOverview(TAnalysisState& st, const TAirbaseCatalogue& ab,
   const std::string side = coalition.GetSide();
   AddCsvLine(st, "Coalition:; " + side);
   Log(st, kRule47);
-  Log(st, "Coalition: '" + side + "'");
+  if (st.LogEnabled) Log(st, "Coalition: '" + side + "'");
   AddCsvLine(st, kHeaderLine);
 
   TOverviewBlock block(st);
@@ -84,7 +84,7 @@ void WriteCoalitionOverview(TAnalysisState& st, const TAirbaseCatalogue& ab,
     if (country.GroupCount() < 1) continue;
 
     Log(st, kRule47);
-    Log(st, ">> country " + IntToStr(i) + " - " + country.GetName());
+    if (st.LogEnabled) Log(st, ">> country " + IntToStr(i) + " - " + country.GetName());
     block.StartCountry(country.GetName());
     for (const TSection& section : kSections) {
       const int n = country.GroupCountOf(section.category);
@@ -95,7 +95,7 @@ void WriteCoalitionOverview(TAnalysisState& st, const TAirbaseCatalogue& ab,
       const int n = country.GroupCountOf(section.category);
       for (int k = 1; k <= n; ++k) {
         const TMissionGroup group = coalition.GetGroup(i, k, section.category);
-        Log(st, GroupLogLine(section, k, group));
+        if (st.LogEnabled) Log(st, GroupLogLine(section, k, group));
         block.StartGroup(CategoryCell(section), k, n, group);
         WriteGroupRows(block, ab, section, group);
       }

@@ -48,7 +48,7 @@ TMissionGroup ReadAircraftGroup(TAnalysisState& st, TAirbaseCatalogue& ab,
     } else if (KeyAtColumn(line, kNameKey, c)) {
       name = QuotedValueAt(line, c, kNameKey);
       if (LineContains("DictKey_", name)) name = LookupDictKey(st, name);
-      Log(st, ">>>> 'name' of the group: '" + name + "' (at line " + CurrentLineNumber(st) + ")");
+      if (st.LogEnabled) Log(st, ">>>> 'name' of the group: '" + name + "' (at line " + CurrentLineNumber(st) + ")");
     } else if (KeyAtColumn(line, kHiddenKey, c)) {
       hidden = PlainValueAt(line, c, kHiddenKey) == "true";
     } else if (KeyAtColumn(line, kLateActivationKey, c)) {

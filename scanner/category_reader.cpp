@@ -30,6 +30,6 @@ TMissionCountry ReadCategoryBlock(TAnalysisState& st, TAirbaseCatalogue& ab, int
     st.CurrentLine = NextLine(st);
   }
 
-  Log(st, "Found 'end-of-" + name + "' at line " + CurrentLineNumber(st));
+  if (st.LogEnabled) Log(st, "Found 'end-of-" + name + "' at line " + CurrentLineNumber(st));
   return country;
 }

@@ -48,12 +48,12 @@ TMissionCountry ReadCountryBlock(TAnalysisState& st, TAirbaseCatalogue& ab, int 
 
     if (KeyAtColumn(st.CurrentLine, kCountryNameKey, c + 1)) {
       const std::string name = QuotedValueAt(st.CurrentLine, c + 1, kCountryNameKey);
-      Log(st, "Found country name '" + name + "' at line " + CurrentLineNumber(st));
+      if (st.LogEnabled) Log(st, "Found country name '" + name + "' at line " + CurrentLineNumber(st));
       country.SetName(name);
     } else {
       for (const TCategoryKey& entry : kCategoryKeys) {
         if (!KeyAtColumn(st.CurrentLine, entry.key, c + 1)) continue;
-        Log(st, "Found '" + CategoryName(entry.category) + "' at line " + CurrentLineNumber(st));
+        if (st.LogEnabled) Log(st, "Found '" + CategoryName(entry.category) + "' at line " + CurrentLineNumber(st));
         country = ReadCategoryBlock(st, ab, entry.category, country);
         break;
       }

@@ -30,10 +30,10 @@ void ReadUnitIdValue(TAnalysisState& st, TMissionUnit& unit, const std::string& 
   // unit: say so and read on.
   try {
     const int id = StrToInt(valueText);
-    Log(st, label + valueText + "' (" + IntToStr(id) + ")");
+    if (st.LogEnabled) Log(st, label + valueText + "' (" + IntToStr(id) + ")");
     unit.SetUnitId(id);
   } catch (...) {
-    Log(st, failLabel + valueText + "' :(");
+    if (st.LogEnabled) Log(st, failLabel + valueText + "' :(");
   }
 }
 
@@ -45,6 +45,6 @@ std::string ResolveDictName(TAnalysisState& st, const std::string& valueText) {
 std::string CoordinateText(double value) { return FloatToStrF(value, 7, 0); }
 
 void LogEndOfUnitBlock(TAnalysisState& st, const std::string& opening, int entryNumber) {
-  Log(st, opening + IntToStr(entryNumber) + "]' detected at line " +
-              IntToStr(st.CurrentLineIndex + 1));
+  if (st.LogEnabled) Log(st, opening + IntToStr(entryNumber) + "]' detected at line " +
+                                 IntToStr(st.CurrentLineIndex + 1));
 }
