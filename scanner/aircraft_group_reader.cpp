@@ -1,5 +1,7 @@
 #include "scanner/aircraft_group_reader.h"
 
+#include <utility>
+
 #include "model/dictionary.h"
 #include "model/line_scanner.h"
 #include "platform/numbers.h"
@@ -44,7 +46,7 @@ TMissionGroup ReadAircraftGroup(TAnalysisState& st, TAirbaseCatalogue& ab,
 
     const std::string& line = st.CurrentLine;
     if (KeyAtColumn(line, kRouteKey, c)) {
-      working = ReadRouteAirfields(st, ab, kRouteEnd, working);
+      working = ReadRouteAirfields(st, ab, kRouteEnd, std::move(working));
     } else if (KeyAtColumn(line, kNameKey, c)) {
       name = QuotedValueAt(line, c, kNameKey);
       if (LineContains("DictKey_", name)) name = LookupDictKey(st, name);

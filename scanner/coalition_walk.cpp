@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "model/line_scanner.h"
 #include "platform/numbers.h"
@@ -61,9 +62,9 @@ void ReadCountryEntry(TAnalysisState& st, TAirbaseCatalogue& ab, TMissionRecords
     Log(st, "Ooops: coalition error? :(");
     return;
   }
-  const TMissionCountry country = ReadCountryBlock(st, ab, n);
+  TMissionCountry country = ReadCountryBlock(st, ab, n);
   if (st.LogEnabled) Log(st, ">>>> Name of the country: " + country.GetName());
-  if (country.GetName() != "empty") record->AddCountry(country);
+  if (country.GetName() != "empty") record->AddCountry(std::move(country));
 }
 
 void SetSideOfCurrentBit(TAnalysisState& st, TMissionRecords& records) {

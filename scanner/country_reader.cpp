@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "model/line_scanner.h"
 #include "platform/text.h"
@@ -54,7 +55,7 @@ TMissionCountry ReadCountryBlock(TAnalysisState& st, TAirbaseCatalogue& ab, int 
       for (const TCategoryKey& entry : kCategoryKeys) {
         if (!KeyAtColumn(st.CurrentLine, entry.key, c + 1)) continue;
         if (st.LogEnabled) Log(st, "Found '" + CategoryName(entry.category) + "' at line " + CurrentLineNumber(st));
-        country = ReadCategoryBlock(st, ab, entry.category, country);
+        country = ReadCategoryBlock(st, ab, entry.category, std::move(country));
         break;
       }
     }

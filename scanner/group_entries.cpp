@@ -1,6 +1,7 @@
 #include "scanner/group_entries.h"
 
 #include <string>
+#include <utility>
 
 #include "model/line_scanner.h"
 #include "platform/numbers.h"
@@ -69,7 +70,7 @@ TMissionCountry ReadGroupEntries(TAnalysisState& st, TAirbaseCatalogue& ab, int 
       }
       if (read) {
         group.SetIndex(number);
-        country.AddGroup(group, category);
+        country.AddGroup(std::move(group), category);
         if (st.LogEnabled) Log(st, UnitCountLine(country, category));
       } else {
         LogAlways(st, "*** ERROR ***");

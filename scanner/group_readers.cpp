@@ -1,5 +1,7 @@
 #include "scanner/group_readers.h"
 
+#include <utility>
+
 #include "model/dictionary.h"
 #include "model/line_scanner.h"
 #include "platform/numbers.h"
@@ -138,7 +140,7 @@ TMissionGroup ReadShipGroup(TAnalysisState& st, TAirbaseCatalogue& ab,
       while (!LineContains(kRouteEnd, st.CurrentLine)) {
         st.CurrentLine = NextLine(st);
         if (LineContains(kTasksKey, st.CurrentLine)) {
-          working = ReadShipRouteBeacons(st, kRouteEnd, working);
+          working = ReadShipRouteBeacons(st, kRouteEnd, std::move(working));
         }
       }
     } else if (!walk.ReadNameOrFlag("ship") && walk.AtKey(kUnitsKey)) {

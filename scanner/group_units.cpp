@@ -1,5 +1,7 @@
 #include "scanner/group_units.h"
 
+#include <utility>
+
 #include "model/line_scanner.h"
 #include "platform/text.h"
 #include "scanner/block_keys.h"
