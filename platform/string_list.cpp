@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
@@ -69,26 +70,33 @@ std::string Utf16ToUtf8(const std::string& bytes, size_t start, bool bigEndian) 
   return out;
 }
 
-// Marks the lines of text_[start ..] at CR LF, LF or a lone CR in one pass; a break at
-// the very end starts no line.
+// Marks the lines of text_[start ..] at CR LF, LF or a lone CR; a break at the very end
+// starts no line. The breaks are found with memchr, a line feed at a time, and a carriage
+// return only inside the line before it; a line feed found beyond a lone carriage return
+// is kept for the lines that follow, so each byte is searched once.
 template <typename AddSpan>
 void SplitLines(const std::string& text, size_t start, AddSpan addSpan) {
   const char* p = text.data();
   const size_t n = text.size();
   size_t lineStart = start;
-  size_t i = start;
-  while (i < n) {
-    const char c = p[i];
-    if (c == '\n' || c == '\r') {
-      addSpan(lineStart, i - lineStart);
-      if (c == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
-      ++i;
-      lineStart = i;
-    } else {
-      ++i;
+  size_t lineFeed = start;  // the next line feed at or after lineStart, or n
+  bool lineFeedKnown = false;
+  while (lineStart < n) {
+    if (!lineFeedKnown || lineFeed < lineStart) {
+      const void* at = std::memchr(p + lineStart, '\n', n - lineStart);
+      lineFeed = at ? static_cast<size_t>(static_cast<const char*>(at) - p) : n;
+      lineFeedKnown = true;
     }
+    const void* cr = std::memchr(p + lineStart, '\r', lineFeed - lineStart);
+    if (cr != nullptr) {
+      const size_t at = static_cast<size_t>(static_cast<const char*>(cr) - p);
+      addSpan(lineStart, at - lineStart);
+      lineStart = at + 1 == lineFeed ? at + 2 : at + 1;
+      continue;
+    }
+    addSpan(lineStart, lineFeed - lineStart);
+    lineStart = lineFeed + 1;
   }
-  if (lineStart < n) addSpan(lineStart, n - lineStart);
 }
 
 // Spans count bytes in 32 bits.

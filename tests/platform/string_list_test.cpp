@@ -64,6 +64,11 @@ TEST(StringList, SplitsAtEveryLineBreakKind) {
       {"\n", {""}},
       {"a\r\n\r\n", {"a", ""}},
       {"  x = 1,\r\n", {"  x = 1,"}},
+      {"a\rb\rc", {"a", "b", "c"}},  // carriage returns only
+      {"a\rb\rc\nd", {"a", "b", "c", "d"}},  // lone returns before a line feed
+      {"\r", {""}},
+      {"\r\n", {""}},
+      {"a\r\nb\rc\nd\r", {"a", "b", "c", "d"}},
   };
   for (const auto& c : cases) EXPECT_EQ(LinesOf(c.bytes), c.expected) << testing::PrintToString(c.bytes);
 }
