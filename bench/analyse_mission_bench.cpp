@@ -12,11 +12,12 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -142,27 +143,40 @@ struct TProcessRun {
   bool ok = false;
 };
 
+// Runs a program with its output read for a "VmHWM:" line: the peak resident memory of
+// that program alone, which it prints itself.
 TProcessRun RunProcess(std::vector<std::string> args) {
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
+  TProcessRun run;
+  int out[2];
+  if (pipe2(out, O_CLOEXEC) != 0) return run;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  TProcessRun run;
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
   const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  std::string output;
+  char buffer[4096];
+  for (ssize_t got; spawned == 0 && (got = read(out[0], buffer, sizeof buffer)) != 0;) {
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) break;
+    output.append(buffer, static_cast<size_t>(got));
+  }
+  close(out[0]);
   if (spawned != 0) return run;
   int status = 0;
-  struct rusage usage {};
-  while (wait4(pid, &status, 0, &usage) < 0) {
+  while (waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) return run;
   }
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  run.peakKilobytes = usage.ru_maxrss;
+  const size_t peak = output.find("VmHWM:");
+  if (peak != std::string::npos) run.peakKilobytes = std::atol(output.c_str() + peak + 6);
   run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return run;
 }
@@ -177,7 +191,9 @@ struct TSideBySide {
 
 TSideBySide WholeRuns(const TMissionFiles& files, int rounds) {
   const std::string analyser = ExeFolder() + "brennick_analyse_files";
-  const std::string luaScript = "local f = assert(loadfile('" + files.Mission() + "')); f()";
+  const std::string luaScript = "local f = assert(loadfile('" + files.Mission() +
+                                "')); f(); for l in io.lines('/proc/self/status') do "
+                                "if l:find('^VmHWM:') then print(l) end end";
   const bool withLua = LuaInstalled();
   TSideBySide best;
   for (int i = 0; i < rounds; ++i) {
@@ -256,23 +272,32 @@ void PrintGoals(const std::map<std::string, double>& seconds, bool wholeRuns) {
     return;
   }
   const double textKilobytes = static_cast<double>(real->TextBytes()) / 1024.0;
-  std::printf("  whole run of TTI_GC_SC_1.68a.miz: %.3f s, peak %ld KB for %.0f KB of text\n",
-              runs.analysis.seconds, runs.analysis.peakKilobytes, textKilobytes);
+  // What a run needs whatever the mission (the program and its libraries): a run of a
+  // one-unit mission.
+  const TMissionFiles* tiny = GeneratedMission(TMissionShape::Units, 1, false);
+  const long baseKilobytes = tiny ? WholeRuns(*tiny, 1).analysis.peakKilobytes : 0;
+  std::printf("  whole run of TTI_GC_SC_1.68a.miz: %.3f s, peak %ld KB for %.0f KB of text"
+              " (a one-unit mission: %ld KB)\n",
+              runs.analysis.seconds, runs.analysis.peakKilobytes, textKilobytes, baseKilobytes);
   if (runs.lua) {
-    std::printf("  lua5.4 reading its mission file:    %.3f s, peak %ld KB\n", runs.lua->seconds,
-                runs.lua->peakKilobytes);
+    const long luaBase = RunProcess({"lua5.4", "-e", "for l in io.lines('/proc/self/status') do "
+                                                     "if l:find('^VmHWM:') then print(l) end end"}).peakKilobytes;
+    std::printf("  lua5.4 reading its mission file:    %.3f s, peak %ld KB (empty: %ld KB)\n", runs.lua->seconds,
+                runs.lua->peakKilobytes, luaBase);
     PrintRatio("whole run / lua5.4 reading the mission", runs.analysis.seconds / runs.lua->seconds, 1.0);
   } else {
     std::printf("  lua5.4 not installed: the comparison with Lua is left out\n");
   }
-  PrintRatio("peak memory / mission and dictionary texts", runs.analysis.peakKilobytes / textKilobytes, 2.0);
+  PrintRatio("peak memory / texts, whole process", runs.analysis.peakKilobytes / textKilobytes, 2.0);
+  PrintRatio("peak memory / texts, above a one-unit run",
+             static_cast<double>(runs.analysis.peakKilobytes - baseKilobytes) / textKilobytes, 2.0);
   for (int units : {10000, 100000}) {
     const TMissionFiles* generated = GeneratedMission(TMissionShape::Units, units, true);
     if (generated == nullptr) continue;
     const TSideBySide g = WholeRuns(*generated, 1);
     if (!g.analysis.ok) continue;
     const double kilobytes = static_cast<double>(generated->TextBytes()) / 1024.0;
-    PrintRatio(("peak memory / texts, " + std::to_string(units) + " dictionary-named units").c_str(),
+    PrintRatio(("peak memory / texts, whole process, " + std::to_string(units) + " dictionary-named units").c_str(),
                g.analysis.peakKilobytes / kilobytes, 2.0);
   }
 }
