@@ -79,7 +79,3 @@ private:
   std::uint64_t coordsChanges = 0;
 };
 
-// "%<width>d" into a 20-character buffer.
-std::string FormatIntWidth(int value, int width);
-// "%<width>.<precision>f" into a 20-character buffer, with the user's decimal separator.
-std::string FormatFloat(double value, int width, int precision);

@@ -59,7 +59,7 @@ std::string TAirbaseCatalogue::NearestAirbase(const TMapPosition& position) cons
   // Of two entries at the same distance the later key wins; a NaN distance never does.
   nearestIndex.Follow(AirbaseCoords, {AirbaseCoordLines.Version(), coordsChanges, AirbaseCoords.size()});
   const TNearestLocationIndex::TAnswer nearest = nearestIndex.Nearest(position);
-  return TrimRight(nearest.key) + " (" + FormatFloat(nearest.distance / 1000.0, 0, 3) + " km)";
+  return TrimRight(nearest.key) + " (" + FormatFloatPrintf(nearest.distance / 1000.0, 0, 3) + " km)";
 }
 
 void TAirbaseCatalogue::LogAirbaseCoordsTable(TAnalysisState& st) const {
@@ -69,7 +69,8 @@ void TAirbaseCatalogue::LogAirbaseCoordsTable(TAnalysisState& st) const {
   Log(st, kCoordsRuler);
   // The numbers are the stored metres, rounded to whole metres.
   for (const auto& [key, location] : AirbaseCoords) {
-    Log(st, key + " | " + FormatFloat(location.x, 10, 0) + ", " + FormatFloat(location.y, 10, 0));
+    Log(st, key + " | " + FormatFloatPrintf(location.x, 10, 0) + ", " +
+                FormatFloatPrintf(location.y, 10, 0));
   }
   Log(st, kCoordsRuler);
   Log(st, "");

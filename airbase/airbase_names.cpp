@@ -55,7 +55,7 @@ void TAirbaseCatalogue::LogAirbaseNamesTable(TAnalysisState& st) const {
   int n = 0;
   for (const auto& [id, name] : AirbaseNames) {
     ++n;
-    Log(st, FormatIntWidth(n, 5) + " | " + FormatIntWidth(id, 4) + " | " + name);
+    Log(st, FormatInt(n, 5, false) + " | " + FormatInt(id, 4, false) + " | " + name);
   }
   Log(st, kNamesRuler);
   Log(st, "");

@@ -36,7 +36,7 @@ void TAirbaseCatalogue::LoadAirbaseTable(TAnalysisState& st, const std::string& 
       const int n = StrToInt(fields.Field(1));  // the file's own row number
       const int id = StrToInt(fields.Field(2));
       const std::string& name = fields.Field(3);
-      Log(st, FormatIntWidth(n, 5) + " | " + FormatIntWidth(id, 4) + " | " + name);
+      Log(st, FormatInt(n, 5, false) + " | " + FormatInt(id, 4, false) + " | " + name);
       AirbaseTable.Add(TAirbaseEntry(id, name));
     }
     Log(st, "");

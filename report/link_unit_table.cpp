@@ -9,7 +9,7 @@ void LogLinkUnitTable(TAnalysisState& st) {
   Log(st, rule);
   // The map runs in ascending unit ID; five columns keep the bar under the header's.
   for (const auto& [unitId, linkUnit] : st.LinkUnits)
-    Log(st, FormatIntWidth(unitId, 5) + " | " + linkUnit.name);
+    Log(st, FormatInt(unitId, 5, false) + " | " + linkUnit.name);
   Log(st, rule);
   Log(st, "");
 }

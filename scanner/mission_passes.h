@@ -1,6 +1,6 @@
 #pragma once
 // The passes of the per-mission driver, in the order AnalyseMission runs them:
-// required modules, mission settings (theatre, sortie key, date, descriptions), the
+// required modules, mission settings (theatre, sortie, start time, date, descriptions), the
 // coalition walk with its country tables, sortie text and start time, the mission header
 // with the descriptions window's labels, and the closing summary with the CSV header.
 // Each pass starts where the one before left the shared cursor.
@@ -36,7 +36,7 @@ struct TMissionRecords {
 void ReadRequiredModules(TAnalysisState& st, TStringList& requiredModules);
 
 // From the current line up to the first line holding `["coalition"] =`: theatre (and its
-// airbase files), sortie key, date block and the four description texts.
+// airbase files), sortie text, start time, date block and the four description texts.
 void ReadMissionSettings(TAnalysisState& st, TAirbaseCatalogue& ab, TMissionTexts& texts);
 // The theatre's two airbase files, loaded when they exist; missing ones are logged.
 void LoadTheatreAirbases(TAnalysisState& st, TAirbaseCatalogue& ab, const std::string& theatre);
@@ -59,8 +59,14 @@ void ReadCoalitions(TAnalysisState& st, TAirbaseCatalogue& ab, TMissionRecords& 
 void ReadCountryTable(TAnalysisState& st, TAirbaseCatalogue& ab, TMissionRecords& records);
 
 // From the coalition table's end line to the last line: the last sortie line sets the
-// sortie text from the dictionary, the last start_time line the start time.
+// sortie text from the dictionary, the last start_time line the start time. Where neither
+// stands there, what the settings pass read above the coalition table stays.
 void ReadSortieAndStartTime(TAnalysisState& st, TMissionTexts& texts);
+// The current line's `["sortie"] = ` value looked up in the dictionary ("--" when the
+// dictionary has no line for it).
+std::string ReadSortieText(TAnalysisState& st);
+// The current line's `["start_time"] = ` value as "hh:mm:ss".
+std::string ReadStartTimeText(const TAnalysisState& st);
 // Seconds as "hh:mm:ss" (hours not wrapped, each part at least two characters).
 std::string StartTimeText(double seconds);
 

@@ -9,6 +9,7 @@ namespace {
 const std::string kCoalitionKey = "[\"coalition\"] =";
 const std::string kTheatreKey = "[\"theatre\"] = ";
 const std::string kSortieKey = "[\"sortie\"] = ";
+const std::string kStartTimeKey = "[\"start_time\"] = ";
 const std::string kDateKey = "[\"date\"] = ";
 
 struct TDescriptionKey {
@@ -22,8 +23,8 @@ const TDescriptionKey kDescriptionKeys[] = {
     {"[\"descriptionNeutralsTask\"] = ", TDescrMemo::Neutrals},
 };
 
-void ReadSortieKey(TAnalysisState& st, TMissionTexts& texts) {
-  texts.sortie = GetLineStringValue(st, kSortieKey);
+void ReadSortie(TAnalysisState& st, TMissionTexts& texts) {
+  texts.sortie = ReadSortieText(st);
   Log(st, "The mission sortie is '" + texts.sortie + "'");
 }
 
@@ -34,8 +35,13 @@ void HandleSettingsLine(TAnalysisState& st, TAirbaseCatalogue& ab, TMissionTexts
     LoadTheatreAirbases(st, ab, texts.theatre);
     return;
   }
+  // Some editors write the sortie and the start time above the coalition table.
   if (LineContains(kSortieKey, st.CurrentLine)) {
-    ReadSortieKey(st, texts);
+    ReadSortie(st, texts);
+    return;
+  }
+  if (LineContains(kStartTimeKey, st.CurrentLine)) {
+    texts.startTime = ReadStartTimeText(st);
     return;
   }
   if (LineContains(kDateKey, st.CurrentLine)) {

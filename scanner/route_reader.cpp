@@ -65,7 +65,10 @@ void WalkRoutePoints(TAnalysisState& st, const std::string& routeEnd, ReadLine r
     st.CurrentLine = NextLine(st);
     const std::string& line = st.CurrentLine;
     if (!pointEnd.empty()) {
-      if (!KeyAtColumn(line, pointEnd, pointColumn)) {
+      // The closing line has its "}" in the entry's column; most lines fail that first.
+      const bool closing = static_cast<int>(line.size()) >= pointColumn &&
+                           line[pointColumn - 1] == '}' && KeyAtColumn(line, pointEnd, pointColumn);
+      if (!closing) {
         readLine();
         continue;
       }

@@ -22,14 +22,22 @@ std::string StartTimeText(double seconds) {
          FormatInt(secs, 2, true);
 }
 
+std::string ReadSortieText(TAnalysisState& st) {
+  const std::string key = GetLineStringValue(st, kSortieKey);
+  return LookupDictText(st, "[\"" + key + "\"] = \"");
+}
+
+std::string ReadStartTimeText(const TAnalysisState& st) {
+  return StartTimeText(GetLineFloatValue(st, kStartTimeKey));
+}
+
 void ReadSortieAndStartTime(TAnalysisState& st, TMissionTexts& texts) {
   // Stops on the last line without examining it, so it never steps past the end.
   while (st.CurrentLineIndex < st.MissionLines.Count() - 1) {
     if (LineContains(kSortieKey, st.CurrentLine)) {
-      const std::string key = GetLineStringValue(st, kSortieKey);
-      texts.sortie = LookupDictText(st, "[\"" + key + "\"] = \"");
+      texts.sortie = ReadSortieText(st);
     } else if (LineContains(kStartTimeKey, st.CurrentLine)) {
-      texts.startTime = StartTimeText(GetLineFloatValue(st, kStartTimeKey));
+      texts.startTime = ReadStartTimeText(st);
     }
     st.CurrentLine = NextLine(st);
   }

@@ -180,6 +180,9 @@ TEST_F(WithSeparator, FormattersWriteTheUserSeparator) {
   EXPECT_EQ(FloatToStrF(123456.0, 3, 2), "1,23E+5");
   EXPECT_EQ(FormatFloatPrintf(2.25, 6, 2), "  2,25");
   EXPECT_EQ(FormatFloatPrintf(1234.0, 10, 0), "      1234");
+  EXPECT_EQ(FormatFloatPrintf(1234.5678, 10, 2), "   1234,57");
+  EXPECT_EQ(FormatFloatPrintf(-0.25, 0, 3), "-0,250");
+  EXPECT_EQ(FormatFloatPrintf(243128.8, 10, 0), "    243129");  // no separator, no grouping
 }
 
 TEST(FormatIntPrintf, PadsAndCutsLikePrintfIntoTwentyChars) {
@@ -197,10 +200,16 @@ TEST(FormatIntPrintf, PadsAndCutsLikePrintfIntoTwentyChars) {
       {-5, 4, true, "-005"},
       {-5, 4, false, "  -5"},
       {7, 5, false, "    7"},
+      {-12, 5, false, "  -12"},
+      {12345, 4, false, "12345"},  // the width is a minimum only
       {INT_MIN, 5, false, "-2147483648"},
+      {INT_MAX, 0, false, "2147483647"},
       {5, 0, false, "5"},
       {5, -3, false, "5  "},   // a negative width left-aligns
       {5, -3, true, "5  "},    // and wins over zero padding
+      {-3, -4, false, "-3  "},
+      {42, -25, false, "42                 "},
+      {INT_MIN, 20, false, "         -214748364"},  // cut after 19 characters
       {1, 19, true, "0000000000000000001"},
       {1, 20, false, "                   "},  // 19 blanks: the digit does not fit
       {-1, 25, true, "-000000000000000000"},
@@ -224,6 +233,12 @@ TEST_F(WithSeparator, FormatFloatPrintfPadsAndCutsLikePrintf) {
       {1234.5, 10, 0, "      1234"},  // exact ties go to even, as printf does
       {1235.5, 10, 0, "      1236"},
       {-281.56, 10, 0, "      -282"},
+      {243128.8, 10, 0, "    243129"},  // whole metres, no decimal point
+      {0.0, 10, 0, "         0"},
+      {1234.5678, 10, 2, "   1234.57"},
+      {12.3456789, 0, 3, "12.346"},
+      {1000.0, 0, 3, "1000.000"},
+      {12345678901.0, 10, 0, "12345678901"},  // wider than the field: written whole
       {-0.4, 10, 0, "        -0"},
       {2.5, 0, 1, "2.5"},
       {2.675, 0, 2, "2.67"},

@@ -207,6 +207,41 @@ TEST_F(AnalyseMissionTest, EachCoalitionWithGroupsGetsItsCsvBlock) {
   for (const std::string& line : host.log) EXPECT_EQ(line.rfind("Uhm :(", 0), std::string::npos) << line;
 }
 
+TEST_F(AnalyseMissionTest, SortieAndStartTimeAreTakenAboveOrBelowTheCoalitionTable) {
+  const Lines settings{In(1, "[\"sortie\"] = \"DictKey_sortie_5\","), In(1, "[\"start_time\"] = 28800,")};
+  const Lines later{In(1, "[\"sortie\"] = \"DictKey_sortie_6\","), In(1, "[\"start_time\"] = 43200,")};
+  const Lines coalition = Coalition(Side("blue", Country(1, "USA")));
+  const Lines theatre{In(1, "[\"theatre\"] = \"NoSuchTheatre\",")};
+  struct Case {
+    const char* what;
+    Lines mission;
+    std::string sortie, startTime;
+  };
+  const Case cases[] = {
+      {"below", Mission(Join({RequiredModules({}), theatre, coalition, settings})), "Morning Patrol", "08:00:00"},
+      {"above", Mission(Join({RequiredModules({}), settings, theatre, coalition})), "Morning Patrol", "08:00:00"},
+      {"above and below: the lower ones win",
+       Mission(Join({RequiredModules({}), settings, theatre, coalition, later})), "Evening Patrol", "12:00:00"},
+  };
+  Lines dictionary = SmallDictionary();
+  dictionary.insert(dictionary.end() - 1, "    [\"DictKey_sortie_6\"] = \"Evening Patrol\",");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host = TRecordingHost{};
+    st.CsvLines.Clear();
+    st.MissionPath = "/m/Alpha.miz";
+    Analyse(c.mission, dictionary);
+
+    const Strings csv = CsvLines();
+    ASSERT_GE(csv.size(), 3u);
+    EXPECT_EQ(csv[1], "Mission:; NoSuchTheatre -> " + c.sortie);
+    EXPECT_EQ(csv[2], "Start:; --; " + c.startTime);
+    EXPECT_EQ(host.labels[TDescrLabel::MizTheatre],
+              "Mission theatre/sortie     = 'NoSuchTheatre' / '" + c.sortie + "'");
+    EXPECT_TRUE(Has(host.log, "The mission start time is '" + c.startTime + "'"));
+  }
+}
+
 TEST_F(AnalyseMissionTest, AirbaseTablesStartEmptyAndATraversalTheatreLoadsNothing) {
   struct Case {
     const char* theatre;

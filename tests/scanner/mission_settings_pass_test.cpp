@@ -26,12 +26,13 @@ protected:
 
 TEST_F(MissionSettingsPassTest, KeyChainReadsEachSettingUpToTheCoalitionLine) {
   LoadDictionary({"    [\"DictKey_descriptionText_1\"] = \"Mission text\",",
+                  "    [\"DictKey_sortie_5\"] = \"Morning Patrol\",",
                   "    [\"DictKey_descriptionBlueTask_2\"] = \"Blue text\",",
                   "    [\"DictKey_descriptionRedTask_3\"] = \"Red text\",",
                   "    [\"DictKey_descriptionNeutralsTask_4\"] = \"Neutral text\","});
   host.memos[TDescrMemo::Mission] = {"left over from the run before"};
   const Lines text = Mission(Join({
-      {In(1, "[\"sortie\"] = \"DictKey_sortie_5\",")},
+      {In(1, "[\"sortie\"] = \"DictKey_sortie_5\","), In(1, "[\"start_time\"] = 28800,")},
       DateBlock(5, 6, 2016),
       {In(1, "[\"descriptionNeutralsTask\"] = \"DictKey_descriptionNeutralsTask_4\","),
        In(1, "[\"descriptionRedTask\"] = \"DictKey_descriptionRedTask_3\","),
@@ -42,8 +43,9 @@ TEST_F(MissionSettingsPassTest, KeyChainReadsEachSettingUpToTheCoalitionLine) {
   }));
   Run(text);
 
-  EXPECT_EQ(host.log, (Strings{"The mission sortie is 'DictKey_sortie_5'"}));
-  EXPECT_EQ(texts.sortie, "DictKey_sortie_5");
+  EXPECT_EQ(host.log, (Strings{"The mission sortie is 'Morning Patrol'"}));
+  EXPECT_EQ(texts.sortie, "Morning Patrol");
+  EXPECT_EQ(texts.startTime, "08:00:00");
   EXPECT_EQ(texts.missionDate, "05-Jun-2016");
   EXPECT_EQ(texts.theatre, "--");
   EXPECT_EQ(host.memos[TDescrMemo::Mission], (Strings{"Mission text"}));
@@ -58,21 +60,25 @@ TEST_F(MissionSettingsPassTest, FirstKeyOfTheChainDecidesALine) {
   struct Case {
     const char* name;
     std::string line;
-    std::string theatre, sortie;
+    std::string theatre, sortie, startTime;
     Strings mission, blues;
   };
   LoadDictionary({"    [\"A\"] = \"text A\",", "    [\"B\"] = \"text B\","});
   const Case cases[] = {
       {"theatre before sortie", "[\"theatre\"] = \"T\", [\"sortie\"] = \"S\",",
-       "T\", [\"sortie\"] = \"S", "--", {}, {}},
+       "T\", [\"sortie\"] = \"S", "--", "--", {}, {}},
       {"sortie before a description", "[\"descriptionText\"] = \"A\", [\"sortie\"] = \"B\",",
-       "--", "B", {}, {}},
+       "--", "text B", "--", {}, {}},
+      {"sortie before start time", "[\"start_time\"] = 60, [\"sortie\"] = \"B\",",
+       "--", "text B", "--", {}, {}},
+      {"start time before a description", "[\"descriptionText\"] = \"A\", [\"start_time\"] = 60,",
+       "--", "--", "00:01:00", {}, {}},
       {"mission text before blue task",
-       "[\"descriptionBlueTask\"] = \"B\", [\"descriptionText\"] = \"A\",", "--", "--",
+       "[\"descriptionBlueTask\"] = \"B\", [\"descriptionText\"] = \"A\",", "--", "--", "--",
        {"text A"}, {}},
-      {"blue task alone", "[\"descriptionBlueTask\"] = \"B\",", "--", "--", {}, {"text B"}},
+      {"blue task alone", "[\"descriptionBlueTask\"] = \"B\",", "--", "--", "--", {}, {"text B"}},
       {"coalition ends the pass before any key", "[\"coalition\"] = [\"sortie\"] = \"S\",",
-       "--", "--", {}, {}},
+       "--", "--", "--", {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -80,6 +86,7 @@ TEST_F(MissionSettingsPassTest, FirstKeyOfTheChainDecidesALine) {
     Run(Mission({In(1, c.line), In(1, "[\"coalition\"] = ")}), 2);
     EXPECT_EQ(texts.theatre, c.theatre);
     EXPECT_EQ(texts.sortie, c.sortie);
+    EXPECT_EQ(texts.startTime, c.startTime);
     EXPECT_EQ(host.memos[TDescrMemo::Mission], c.mission);
     EXPECT_EQ(host.memos[TDescrMemo::Blues], c.blues);
   }
@@ -198,19 +205,21 @@ TEST_F(MissionSettingsPassTest, AfterTheModulesHandlerTheLastLineIsExaminedFirst
   // What the required-modules handler leaves: index 0, CurrentLine the last line.
   const Lines text = {"mission = ", In(1, "[\"sortie\"] = \"first\","), In(1, "[\"coalition\"] = "),
                       In(1, "[\"sortie\"] = \"last\",")};
+  LoadDictionary({"    [\"first\"] = \"First sortie\",", "    [\"last\"] = \"Last sortie\","});
   LoadMission(text);
   st.CurrentLineIndex = 0;
   st.CurrentLine = text.back();
   ReadMissionSettings(st, ab, texts);
-  EXPECT_EQ(host.log, (Strings{"The mission sortie is 'last'", "The mission sortie is 'first'"}));
+  EXPECT_EQ(host.log, (Strings{"The mission sortie is 'Last sortie'", "The mission sortie is 'First sortie'"}));
 }
 
 TEST_F(MissionSettingsPassTest, NoCoalitionLineStepsPastTheEnd) {
   const Lines text = Mission({In(1, "[\"sortie\"] = \"S\",")});
+  LoadDictionary({"    [\"S\"] = \"Strike\","});
   LoadAt(text, 2);
   EXPECT_THROW(ReadMissionSettings(st, ab, texts), EStringListError);
   EXPECT_EQ(st.CurrentLineIndex, static_cast<int>(text.size()));
-  EXPECT_EQ(texts.sortie, "S");
+  EXPECT_EQ(texts.sortie, "Strike");
 }
 
 }  // namespace
