@@ -37,7 +37,9 @@ int ReadLoggedId(TAnalysisState& st, int index, const std::string& key, const st
   return value;
 }
 
-void LogStatus(TAnalysisState& st, int code) { Log(st, "Afb Status = " + StartTypeName(code)); }
+void LogStatus(TAnalysisState& st, int code) {
+  if (st.LogEnabled) Log(st, "Afb Status = " + StartTypeName(code));
+}
 
 // Keeps the index of the first line of a point's block that holds key (-1 while none has).
 void NoteKeyLine(const TAnalysisState& st, const std::string& key, int& index) {
