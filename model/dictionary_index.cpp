@@ -35,6 +35,7 @@ TDictEntryPlace TDictionaryIndex::Scan(const TStringList& lines, std::string_vie
 // to the first line holding its pattern and to the pattern's first position there.
 void TDictionaryIndex::Build(const TStringList& lines) {
   firstPlaces.clear();
+  firstPlaces.reserve(static_cast<size_t>(lines.Count()));
   for (int i = 0; i < lines.Count(); ++i) {
     const std::string_view line = lines.Get(i);
     for (size_t open = line.find(kKeyOpen); open != std::string_view::npos;

@@ -135,9 +135,12 @@ bool TMissionCountry::AddGroup(TMissionGroup group, int category) {
   return true;
 }
 
-TMissionGroup TMissionCountry::GetGroup(int n, int category) const {
+TMissionGroup TMissionCountry::GetGroup(int n, int category) const { return GroupAt(n, category); }
+
+const TMissionGroup& TMissionCountry::GroupAt(int n, int category) const {
+  static const TMissionGroup invalid = InvalidGroup();
   const std::vector<TMissionGroup>* list = ListOf(category);
-  if (list == nullptr || n < 1 || n > static_cast<int>(list->size())) return InvalidGroup();
+  if (list == nullptr || n < 1 || n > static_cast<int>(list->size())) return invalid;
   return (*list)[static_cast<size_t>(n - 1)];
 }
 
@@ -175,8 +178,11 @@ void TCoalition::AddCountry(TMissionCountry country) { countries.push_back(std::
 
 int TCoalition::CountryCount() const { return static_cast<int>(countries.size()); }
 
-TMissionCountry TCoalition::GetCountry(int n) const {
-  if (n < 1 || n > CountryCount()) return TMissionCountry("invalid");
+TMissionCountry TCoalition::GetCountry(int n) const { return CountryAt(n); }
+
+const TMissionCountry& TCoalition::CountryAt(int n) const {
+  static const TMissionCountry invalid("invalid");
+  if (n < 1 || n > CountryCount()) return invalid;
   return countries[static_cast<size_t>(n - 1)];
 }
 
@@ -185,5 +191,5 @@ TMissionGroup TCoalition::GetGroup(int country, int n, int category) const {
   // fault and surfaces as the range error of a checked access.
   if (country < 1) throw std::out_of_range("TCoalition::GetGroup: country index " +
                                            std::to_string(country) + " out of range");
-  return countries.at(static_cast<size_t>(country - 1)).GetGroup(n, category);
+  return countries.at(static_cast<size_t>(country - 1)).GroupAt(n, category);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The mission model's records: plain value types. Getters return copies; 1-based
-// indexed access yields placeholder records out of range.
+// indexed access yields placeholder records out of range. The report walks every record
+// of a large mission, so the ...At accessors show the stored record instead of a copy.
 #include <string>
 #include <vector>
 
@@ -203,6 +204,7 @@ public:
   std::string GetName() const { return name; }
   bool AddGroup(TMissionGroup group, int category);  // false for codes outside 0..4
   TMissionGroup GetGroup(int n, int category) const;        // out of range: group "invalid"
+  const TMissionGroup& GroupAt(int n, int category) const;  // the same, not copied
   int GroupCount() const;
   int GroupCountOf(int category) const;
   int UnitCountOf(int category) const;
@@ -240,6 +242,7 @@ public:
   void AddCountry(TMissionCountry country);
   int CountryCount() const;
   TMissionCountry GetCountry(int n) const;  // out of range: country "invalid"
+  const TMissionCountry& CountryAt(int n) const;  // the same, not copied
   // Group n of the given category of country `country`. The country index is not
   // guarded: outside 1..CountryCount() it throws std::out_of_range.
   TMissionGroup GetGroup(int country, int n, int category) const;

@@ -166,9 +166,11 @@ void TStringList::Add(std::string_view line) {
   Touch();
 }
 
+// Gives the memory back: a mission's text is the largest block a run holds, and the next
+// load must not find the last one still there.
 void TStringList::Clear() {
-  text_.clear();
-  spans_.clear();
+  text_ = std::string();
+  spans_ = std::vector<TSpan>();
   Touch();
 }
 

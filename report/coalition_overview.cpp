@@ -68,7 +68,7 @@ void WriteCoalitionOverview(TAnalysisState& st, const TAirbaseCatalogue& ab,
                             const TCoalition& coalition) {
   int countriesWithGroups = 0;
   for (int i = 1; i <= coalition.CountryCount(); ++i)
-    if (coalition.GetCountry(i).GroupCount() >= 1) ++countriesWithGroups;
+    if (coalition.CountryAt(i).GroupCount() >= 1) ++countriesWithGroups;
   if (countriesWithGroups == 0) return;
 
   const std::string side = coalition.GetSide();
@@ -79,7 +79,7 @@ void WriteCoalitionOverview(TAnalysisState& st, const TAirbaseCatalogue& ab,
 
   TOverviewBlock block(st);
   for (int i = 1; i <= coalition.CountryCount(); ++i) {
-    const TMissionCountry country = coalition.GetCountry(i);
+    const TMissionCountry& country = coalition.CountryAt(i);
     // A country without groups keeps its number: the next one is logged with its own.
     if (country.GroupCount() < 1) continue;
 
@@ -94,7 +94,7 @@ void WriteCoalitionOverview(TAnalysisState& st, const TAirbaseCatalogue& ab,
     for (const TSection& section : kSections) {
       const int n = country.GroupCountOf(section.category);
       for (int k = 1; k <= n; ++k) {
-        const TMissionGroup group = coalition.GetGroup(i, k, section.category);
+        const TMissionGroup& group = country.GroupAt(k, section.category);
         if (st.LogEnabled) Log(st, GroupLogLine(section, k, group));
         block.StartGroup(CategoryCell(section), k, n, group);
         WriteGroupRows(block, ab, section, group);
