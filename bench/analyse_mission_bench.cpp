@@ -7,7 +7,7 @@
 //   - each odd shape's analysis time at twice the size;
 //   - the peak memory of a whole run against the size of the mission and dictionary texts.
 // The ratios are printed after the benchmark table; a benchmark left out by a filter
-// leaves its ratio out.
+// leaves its ratio out. With --benchmark_repetitions the fastest repetition counts.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -217,9 +217,11 @@ class TCollectingReporter : public benchmark::ConsoleReporter {
 public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-        seconds[run.benchmark_name()] = run.GetAdjustedRealTime() / 1000.0;  // reported in ms
-      }
+      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      // The fastest of the repetitions (--benchmark_repetitions): the machine may be shared.
+      const double value = run.GetAdjustedRealTime() / 1000.0;  // reported in ms
+      const auto known = seconds.find(run.benchmark_name());
+      if (known == seconds.end() || value < known->second) seconds[run.benchmark_name()] = value;
     }
     ConsoleReporter::ReportRuns(runs);
   }
