@@ -5,6 +5,7 @@
 #include "model/line_scanner.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "scanner/block_keys.h"
 #include "scanner/night_vision.h"
 #include "scanner/unit_block_frame.h"
 #include "scanner/unit_readers.h"
@@ -114,7 +115,7 @@ void ReadAircraftKeyLine(TAnalysisState& st, const TMissionGroup& group, TAircra
   const std::string& line = st.CurrentLine;
   for (const TAircraftKey& k : kAircraftKeys) {
     if (k.positional && !StartPositionCounts(group)) continue;
-    if (!LineContains(k.key, line) || Pos(k.key, line) != scan.keyColumn) continue;
+    if (!KeyAtColumn(line, k.key, scan.keyColumn)) continue;
     const int keyLength = static_cast<int>(k.key.size());
     std::string value;
     if (k.cut == TCut::Bare) value = CutBareValue(line, scan.keyColumn, keyLength);

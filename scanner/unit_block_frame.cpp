@@ -4,9 +4,10 @@
 #include "model/line_scanner.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "scanner/block_keys.h"
 
 bool AtUnitBlockEnd(const TAnalysisState& st, const std::string& endMarker, int endColumn) {
-  return LineContains(endMarker, st.CurrentLine) && Pos(endMarker, st.CurrentLine) == endColumn;
+  return KeyAtColumn(st.CurrentLine, endMarker, endColumn);
 }
 
 std::string TakeIndent(TAnalysisState& st) {
