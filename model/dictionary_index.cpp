@@ -1,5 +1,7 @@
 #include "model/dictionary_index.h"
 
+#include <functional>
+
 #include "platform/text.h"
 
 namespace {
@@ -29,13 +31,42 @@ TDictEntryPlace TDictionaryIndex::Scan(const TStringList& lines, std::string_vie
   return {};
 }
 
+void TDictionaryIndex::Insert(std::string_view key, std::uint64_t hash, const TDictEntryPlace& place) {
+  const size_t mask = slots.size() - 1;
+  const auto tag = static_cast<std::uint32_t>(hash >> 32);
+  for (size_t i = static_cast<size_t>(hash) & mask;; i = (i + 1) & mask) {
+    TSlot& slot = slots[i];
+    if (slot.place.line < 0) {
+      slot = TSlot{key.data(), static_cast<std::uint32_t>(key.size()), tag, place};
+      ++used;
+      return;
+    }
+    // The first place of a key stays.
+    if (slot.tag == tag && std::string_view(slot.key, slot.keyLength) == key) return;
+  }
+}
+
+void TDictionaryIndex::Grow() {
+  std::vector<TSlot> old(slots.size() * 2);
+  old.swap(slots);
+  used = 0;
+  for (const TSlot& slot : old) {
+    if (slot.place.line < 0) continue;
+    const std::string_view key(slot.key, slot.keyLength);
+    Insert(key, std::hash<std::string_view>{}(key), slot.place);
+  }
+}
+
 // Every `["` of every line opens a candidate key that runs to the next `"]`; where the
 // entry tail follows, the line holds the pattern of that key at that position. Lines and
 // positions are visited in order and the first place of a key is kept, so each key maps
 // to the first line holding its pattern and to the pattern's first position there.
 void TDictionaryIndex::Build(const TStringList& lines) {
-  firstPlaces.clear();
-  firstPlaces.reserve(static_cast<size_t>(lines.Count()));
+  // Room for one key per line at half load; lines with several keys may make it grow.
+  size_t size = 16;
+  while (size < 2 * static_cast<size_t>(lines.Count())) size *= 2;
+  slots.assign(size, TSlot{});
+  used = 0;
   for (int i = 0; i < lines.Count(); ++i) {
     const std::string_view line = lines.Get(i);
     for (size_t open = line.find(kKeyOpen); open != std::string_view::npos;
@@ -44,8 +75,9 @@ void TDictionaryIndex::Build(const TStringList& lines) {
       const size_t close = line.find(kKeyClose, start);
       if (close == std::string_view::npos) break;  // no later `["` can close either
       if (line.substr(close, kEntryTail.size()) != kEntryTail) continue;
-      firstPlaces.emplace(line.substr(start, close - start),
-                          TDictEntryPlace{i, static_cast<int>(open) + 1});
+      if (4 * (used + 1) > 3 * slots.size()) Grow();
+      const std::string_view key = line.substr(start, close - start);
+      Insert(key, std::hash<std::string_view>{}(key), TDictEntryPlace{i, static_cast<int>(open) + 1});
     }
   }
   indexedVersion = lines.Version();
@@ -54,7 +86,13 @@ void TDictionaryIndex::Build(const TStringList& lines) {
 TDictEntryPlace TDictionaryIndex::Find(const TStringList& lines, std::string_view pattern) {
   std::string_view key;
   if (!IndexableKey(pattern, key)) return Scan(lines, pattern);
-  if (indexedVersion != lines.Version()) Build(lines);
-  const auto found = firstPlaces.find(key);
-  return found == firstPlaces.end() ? TDictEntryPlace{} : found->second;
+  if (slots.empty() || indexedVersion != lines.Version()) Build(lines);
+  const std::uint64_t hash = std::hash<std::string_view>{}(key);
+  const auto tag = static_cast<std::uint32_t>(hash >> 32);
+  const size_t mask = slots.size() - 1;
+  for (size_t i = static_cast<size_t>(hash) & mask;; i = (i + 1) & mask) {
+    const TSlot& slot = slots[i];
+    if (slot.place.line < 0) return {};
+    if (slot.tag == tag && std::string_view(slot.key, slot.keyLength) == key) return slot.place;
+  }
 }

@@ -5,8 +5,9 @@
 // over the lines and answers each pattern in constant time, with the very answer the scan
 // from the top gives.
 #include <cstdint>
+#include <cstddef>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/string_list.h"
 
@@ -28,9 +29,22 @@ public:
   static TDictEntryPlace Scan(const TStringList& lines, std::string_view pattern);
 
 private:
+  // One key of the open-addressing table: its text (a view into the indexed lines), the
+  // high half of its hash, and where its pattern first stands. A flat table rather than
+  // nodes: a large mission asks for hundreds of thousands of keys, and each question then
+  // costs one look into the table and one at the key's text.
+  struct TSlot {
+    const char* key = nullptr;
+    std::uint32_t keyLength = 0;
+    std::uint32_t tag = 0;
+    TDictEntryPlace place;  // place.line < 0: an empty slot
+  };
+
   void Build(const TStringList& lines);
+  void Insert(std::string_view key, std::uint64_t hash, const TDictEntryPlace& place);
+  void Grow();
 
   std::uint64_t indexedVersion = 0;  // the lines' version the index was built from; 0: none
-  // Key text (a view into the indexed lines) -> its first entry place.
-  std::unordered_map<std::string_view, TDictEntryPlace> firstPlaces;
+  std::vector<TSlot> slots;          // a power of two, at most three quarters full
+  size_t used = 0;
 };

@@ -106,6 +106,15 @@ TEST(DictionaryIndex, AnswersWhatTheScanAnswersOnRandomLines) {
   }
 }
 
+TEST(DictionaryIndex, AnswersForManyKeysOnFewLines) {
+  // Far more keys than lines: the table grows while it is built.
+  std::string crowded;
+  for (int k = 0; k < 60; ++k) crowded += "[\"K" + std::to_string(k % 50) + "\"] = \"" + std::to_string(k) + "\", ";
+  const TStringList lines = MakeLines({crowded, "[\"K7\"] = \"later\","});
+  ExpectSameAnswers(lines);
+  EXPECT_EQ(TDictionaryIndex().Find(lines, "[\"K49\"] = \"").line, 0);
+}
+
 TEST(DictionaryIndex, FollowsTheLinesWhenTheyChange) {
   TStringList lines = MakeLines({"[\"A\"] = \"one\","});
   TDictionaryIndex index;
