@@ -5,4 +5,5 @@ void TAirbaseCatalogue::Clear() {
   AirbaseNames.clear();
   AirbaseCoordLines.Clear();
   AirbaseCoords.clear();
+  ++coordsChanges;
 }

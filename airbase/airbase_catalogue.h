@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "airbase/nearest_location_index.h"
 #include "model/analysis_state.h"
 #include "model/records.h"
 #include "platform/string_list.h"
@@ -70,5 +71,11 @@ public:
   TStringList AirbaseCoordLines;
   std::map<std::string, TMapPosition> AirbaseCoords;  // byte-wise key order
   TAirbaseTable AirbaseTable{"Theatre??"};
+
+private:
+  // Built when first asked after the coordinates changed: through the methods above, a
+  // new coordinates file, or a new number of entries.
+  mutable TNearestLocationIndex nearestIndex;
+  std::uint64_t coordsChanges = 0;
 };
 

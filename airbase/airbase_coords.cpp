@@ -12,15 +12,13 @@ namespace {
 
 const std::string kCoordsRuler(61, '-');
 
-// Nothing lies farther than this from the position the overview asks about.
-constexpr double kSearchRadiusMetres = 1000000.0;
-
 }  // namespace
 
 void TAirbaseCatalogue::ReadAirbaseCoordsFile(TAnalysisState& st, const std::string& path) {
   if (path.empty()) return;
   AirbaseCoordLines.Clear();
   AirbaseCoords.clear();
+  ++coordsChanges;
   AirbaseCoordLines.LoadFromFile(path);
   const int count = AirbaseCoordLines.Count();
   if (count <= 2) return;
@@ -51,23 +49,17 @@ void TAirbaseCatalogue::ReadAirbaseCoordsFile(TAnalysisState& st, const std::str
 
 void TAirbaseCatalogue::AddCustomLocation(const std::string& name, const TMapPosition& position) {
   AirbaseCoords.emplace(AirbaseKey("* " + name), position);
+  ++coordsChanges;
 }
 
 std::string TAirbaseCatalogue::NearestAirbase(const TMapPosition& position) const {
   // Custom locations alone are no reason to answer: without the theatre's file there is
   // nothing to measure against.
   if (AirbaseCoordLines.Count() <= 2) return "**";
-  std::string bestName;
-  double minimum = kSearchRadiusMetres;
-  for (const auto& [key, location] : AirbaseCoords) {
-    const double distance = TMapPosition::Length(TMapPosition::Difference(location, position));
-    // "<=": of two entries at the same distance the later key wins; NaN never does.
-    if (distance <= minimum) {
-      minimum = distance;
-      bestName = TrimRight(key);
-    }
-  }
-  return bestName + " (" + FormatFloatPrintf(minimum / 1000.0, 0, 3) + " km)";
+  // Of two entries at the same distance the later key wins; a NaN distance never does.
+  nearestIndex.Follow(AirbaseCoords, {AirbaseCoordLines.Version(), coordsChanges, AirbaseCoords.size()});
+  const TNearestLocationIndex::TAnswer nearest = nearestIndex.Nearest(position);
+  return TrimRight(nearest.key) + " (" + FormatFloatPrintf(nearest.distance / 1000.0, 0, 3) + " km)";
 }
 
 void TAirbaseCatalogue::LogAirbaseCoordsTable(TAnalysisState& st) const {

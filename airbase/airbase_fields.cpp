@@ -3,7 +3,7 @@
 #include "platform/errors.h"
 #include "platform/text.h"
 
-TAirbaseFields::TAirbaseFields(const std::string& line) : fields_(SplitString(line, ';')) {}
+TAirbaseFields::TAirbaseFields(std::string_view line) : fields_(SplitString(line, ';')) {}
 
 const std::string& TAirbaseFields::Field(int n) const {
   if (n < 1 || n > Count()) {

@@ -3,11 +3,12 @@
 // rely on: asking for a field the line lacks throws, exactly like an out-of-range index
 // into the split list, so the readers' guards see it as one more failure of the line.
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TAirbaseFields {
 public:
-  explicit TAirbaseFields(const std::string& line);
+  explicit TAirbaseFields(std::string_view line);
 
   int Count() const { return static_cast<int>(fields_.size()); }
   // Field n counted from 1; throws EStringListError when the line has no such field.

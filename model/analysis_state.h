@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "model/dictionary_index.h"
 #include "model/host.h"
 #include "model/records.h"
 #include "platform/date_time.h"
@@ -24,6 +25,7 @@ struct TAnalysisState {
                                               "AH-64D_BLK_II", "A-4E-C",    "F-4E-45MC"};
   TStringList MissionLines;
   TStringList DictionaryLines;
+  TDictionaryIndex DictionaryIndex;  // over DictionaryLines, rebuilt when they change
   TStringList CsvLines;
   std::map<int, TLinkUnit> LinkUnits;  // ascending unit ID, first insert wins
 

@@ -5,22 +5,16 @@
 
 namespace {
 
-// The first dictionary line that holds the pattern: its index, or -1. Every lookup starts
-// from the top again, so of two entry lines with the same key the earlier one wins.
-int FindEntryLine(const TAnalysisState& st, const std::string& pattern, int& position) {
-  const std::vector<std::string>& lines = st.DictionaryLines.Lines();
-  for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-    const int p = Pos(pattern, lines[static_cast<size_t>(i)]);
-    if (p > 0) {
-      position = p;
-      return i;
-    }
-  }
-  return -1;
+// The first dictionary line that holds the pattern: its index, or -1. Of two entry lines
+// with the same key the earlier one wins.
+int FindEntryLine(TAnalysisState& st, const std::string& pattern, int& position) {
+  const TDictEntryPlace place = st.DictionaryIndex.Find(st.DictionaryLines, pattern);
+  if (place.line >= 0) position = place.position;
+  return place.line;
 }
 
 // The one-line text of an entry: after the pattern, less the line's last two characters.
-std::string CutOneLineText(const std::string& line, int p, const std::string& pattern) {
+std::string CutOneLineText(std::string_view line, int p, const std::string& pattern) {
   const int length = static_cast<int>(line.size());
   const int k = static_cast<int>(pattern.size());
   return Copy(line, p + k, length - p - k - 1);
@@ -30,7 +24,7 @@ std::string CutOneLineText(const std::string& line, int p, const std::string& pa
 // quote is a real one, not an escaped quote inside the text (an even number of
 // backslashes stands before it). A text may well quote a word and follow it with a
 // comma, or end a line with `",\`; neither closes it.
-bool ClosesText(const std::string& part) {
+bool ClosesText(std::string_view part) {
   const size_t n = part.size();
   if (n < 2 || part[n - 2] != '"' || part[n - 1] != ',') return false;
   size_t backslashes = 0;
@@ -46,7 +40,7 @@ void AddDescriptionLine(TAnalysisState& st, TDescrMemo memo, const std::string& 
 // Adds one line of a text (the entry line's text part, or a continuation line) and tells
 // whether the text goes on. A line of `",` alone closes the text and adds nothing; any
 // other closing line loses its `",`; a line that goes on loses its backslash.
-bool AddTextPart(TAnalysisState& st, TDescrMemo memo, const std::string& part) {
+bool AddTextPart(TAnalysisState& st, TDescrMemo memo, std::string_view part) {
   const int length = static_cast<int>(part.size());
   if (part == "\",") return false;
   if (ClosesText(part)) {
@@ -60,21 +54,21 @@ bool AddTextPart(TAnalysisState& st, TDescrMemo memo, const std::string& part) {
 }  // namespace
 
 std::string LookupDictKey(TAnalysisState& st, const std::string& key) {
-  Log(st, "strDictKey = '" + key + "'");
+  if (st.LogEnabled) Log(st, "strDictKey = '" + key + "'");
   std::string result = "dunnow";
   const std::string pattern = "[\"" + key + "\"] = \"";
   int p = 0;
   const int index = FindEntryLine(st, pattern, p);
   if (index >= 0) {
     result = "~ " + CutOneLineText(st.DictionaryLines.Get(index), p, pattern);
-    Log(st, "strReturn = '" + result + "'");
+    if (st.LogEnabled) Log(st, "strReturn = '" + result + "'");
   }
   return result;
 }
 
 std::string LookupDictText(TAnalysisState& st, const std::string& pattern) {
   if (st.TraceEnabled) {
-    Log(st, "strDescr = '" + pattern + "'");
+    if (st.LogEnabled) Log(st, "strDescr = '" + pattern + "'");
     Log(st, "");
   }
   std::string result = "--";
@@ -89,13 +83,13 @@ std::string LookupDictText(TAnalysisState& st, const std::string& pattern) {
 
 void LookupDictDescription(TAnalysisState& st, const std::string& pattern, TDescrMemo memo) {
   if (st.TraceEnabled) {
-    Log(st, "strDescr = '" + pattern + "'");
+    if (st.LogEnabled) Log(st, "strDescr = '" + pattern + "'");
     Log(st, "");
   }
   int p = 0;
   int index = FindEntryLine(st, pattern, p);
   if (index >= 0) {
-    const std::string& entry = st.DictionaryLines.Get(index);
+    const std::string_view entry = st.DictionaryLines.Get(index);
     const std::string text = Copy(entry, p + static_cast<int>(pattern.size()),
                                   static_cast<int>(entry.size()));
     // An empty text: nothing to show and nothing more to trace.

@@ -6,9 +6,9 @@
 // ---------------------------------------------------------------------------
 // Sinks
 
-void Log(TAnalysisState& st, const std::string& line) {
+void Log(TAnalysisState& st, std::string_view line) {
   if (!st.LogEnabled) return;
-  st.Host->AppendLogLine(line);
+  st.Host->AppendLogLine(std::string(line));
 }
 
 void LogAlways(TAnalysisState& st, const std::string& line) { st.Host->AppendLogLine(line); }
@@ -18,11 +18,11 @@ void AddCsvLine(TAnalysisState& st, const std::string& line) { st.CsvLines.Add(l
 // ---------------------------------------------------------------------------
 // Walking the mission text
 
-bool LineContains(const std::string& key, const std::string& line) {
+bool LineContains(std::string_view key, std::string_view line) {
   return Pos(key, line) > 0;
 }
 
-std::string NextLine(TAnalysisState& st) {
+std::string_view NextLine(TAnalysisState& st) {
   // The index moves before the read: past the end the list's index error leaves it at
   // the line count, and the scan relies on that error to stop.
   ++st.CurrentLineIndex;
@@ -48,7 +48,7 @@ std::string FindNextCoalition(TAnalysisState& st, int knownColumn) {
   const int length = static_cast<int>(st.CurrentLine.size());
   const std::string side =
       Copy(st.CurrentLine, p + st.KeyMarkerLength, length - p - st.KeyMarkerLength - 4);
-  Log(st, ">>>> coa: " + side + " / pos = " + IntToStr(st.CoalitionColumn));
+  if (st.LogEnabled) Log(st, ">>>> coa: " + side + " / pos = " + IntToStr(st.CoalitionColumn));
   return side;
 }
 

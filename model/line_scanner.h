@@ -1,22 +1,26 @@
 #pragma once
 // Line primitives over the mission text, the log and CSV sinks, and small formatters.
 #include <string>
+#include <string_view>
 
 #include "model/analysis_state.h"
 
-// Appends a log line (and selects it) while st.LogEnabled is on.
-void Log(TAnalysisState& st, const std::string& line);
+// Appends a log line (and selects it) while st.LogEnabled is on. Callers that build the
+// line from parts test st.LogEnabled first: the walk's lines are off in the default mode
+// and must cost nothing then.
+void Log(TAnalysisState& st, std::string_view line);
 // Appends a log line whatever st.LogEnabled holds.
 void LogAlways(TAnalysisState& st, const std::string& line);
 // Appends a line to st.CsvLines; never gated.
 void AddCsvLine(TAnalysisState& st, const std::string& line);
 
 // True when key occurs anywhere in line (case-sensitive).
-bool LineContains(const std::string& key, const std::string& line);
+bool LineContains(std::string_view key, std::string_view line);
 // Advances CurrentLineIndex first, then returns the line there. Past the end the
 // string list's EStringListError escapes: the index keeps the incremented value and the
-// caller's CurrentLine keeps its line. Callers assign the result to st.CurrentLine.
-std::string NextLine(TAnalysisState& st);
+// caller's CurrentLine keeps its line. Callers assign the result to st.CurrentLine, whose
+// buffer is reused from line to line: the view stays valid until MissionLines changes.
+std::string_view NextLine(TAnalysisState& st);
 // Reads on from CurrentLine (tested first) to the next coalition side line and returns
 // the side name; stores the column of its first `["` in CoalitionColumn when
 // knownColumn is 0; logs ">>>> coa: <side> / pos = <CoalitionColumn>".

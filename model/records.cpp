@@ -81,9 +81,9 @@ TMissionGroup::TMissionGroup()
       linkUnit(0),
       landingLinkUnit(0) {}
 
-bool TMissionGroup::AddUnit(const TMissionUnit& unit) {
+bool TMissionGroup::AddUnit(TMissionUnit unit) {
   if (UnitCount() >= MaxUnits) return false;
-  units.push_back(unit);
+  units.push_back(std::move(unit));
   return true;
 }
 
@@ -127,16 +127,20 @@ std::vector<TMissionGroup>* TMissionCountry::ListOf(int category) {
   return const_cast<std::vector<TMissionGroup>*>(std::as_const(*this).ListOf(category));
 }
 
-bool TMissionCountry::AddGroup(const TMissionGroup& group, int category) {
+bool TMissionCountry::AddGroup(TMissionGroup group, int category) {
   std::vector<TMissionGroup>* list = ListOf(category);
   if (list == nullptr) return false;
-  list->push_back(group);
+  unitCounts[category] += group.UnitCount();
+  list->push_back(std::move(group));
   return true;
 }
 
-TMissionGroup TMissionCountry::GetGroup(int n, int category) const {
+TMissionGroup TMissionCountry::GetGroup(int n, int category) const { return GroupAt(n, category); }
+
+const TMissionGroup& TMissionCountry::GroupAt(int n, int category) const {
+  static const TMissionGroup invalid = InvalidGroup();
   const std::vector<TMissionGroup>* list = ListOf(category);
-  if (list == nullptr || n < 1 || n > static_cast<int>(list->size())) return InvalidGroup();
+  if (list == nullptr || n < 1 || n > static_cast<int>(list->size())) return invalid;
   return (*list)[static_cast<size_t>(n - 1)];
 }
 
@@ -151,11 +155,7 @@ int TMissionCountry::GroupCountOf(int category) const {
 }
 
 int TMissionCountry::UnitCountOf(int category) const {
-  const std::vector<TMissionGroup>* list = ListOf(category);
-  if (list == nullptr) return 0;
-  int count = 0;
-  for (const TMissionGroup& group : *list) count += group.UnitCount();
-  return count;
+  return ListOf(category) == nullptr ? 0 : unitCounts[category];
 }
 
 int TMissionCountry::PlaneUnitCount() const { return UnitCountOf(catPlane); }
@@ -174,12 +174,15 @@ int TMissionCountry::UnitCount() const {
 
 TCoalition::TCoalition(const std::string& title) { SetTitle(title); }
 
-void TCoalition::AddCountry(const TMissionCountry& country) { countries.push_back(country); }
+void TCoalition::AddCountry(TMissionCountry country) { countries.push_back(std::move(country)); }
 
 int TCoalition::CountryCount() const { return static_cast<int>(countries.size()); }
 
-TMissionCountry TCoalition::GetCountry(int n) const {
-  if (n < 1 || n > CountryCount()) return TMissionCountry("invalid");
+TMissionCountry TCoalition::GetCountry(int n) const { return CountryAt(n); }
+
+const TMissionCountry& TCoalition::CountryAt(int n) const {
+  static const TMissionCountry invalid("invalid");
+  if (n < 1 || n > CountryCount()) return invalid;
   return countries[static_cast<size_t>(n - 1)];
 }
 
@@ -188,5 +191,5 @@ TMissionGroup TCoalition::GetGroup(int country, int n, int category) const {
   // fault and surfaces as the range error of a checked access.
   if (country < 1) throw std::out_of_range("TCoalition::GetGroup: country index " +
                                            std::to_string(country) + " out of range");
-  return countries.at(static_cast<size_t>(country - 1)).GetGroup(n, category);
+  return countries.at(static_cast<size_t>(country - 1)).GroupAt(n, category);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The mission model's records: plain value types. Getters return copies; 1-based
-// indexed access yields placeholder records out of range.
+// indexed access yields placeholder records out of range. The report walks every record
+// of a large mission, so the ...At accessors show the stored record instead of a copy.
 #include <string>
 #include <vector>
 
@@ -140,7 +141,7 @@ public:
 
   TMissionGroup();
 
-  bool AddUnit(const TMissionUnit& unit);  // false (nothing added) once 4 units are held
+  bool AddUnit(TMissionUnit unit);  // false (nothing added) once 4 units are held
   int UnitCount() const;
   TMissionUnit GetUnit(int n) const;  // 1-based; out of range: the "invalid" unit
   void AddRoutePoint(const TRoutePoint& point);
@@ -201,8 +202,9 @@ public:
 
   void SetName(const std::string& value) { name = value; }
   std::string GetName() const { return name; }
-  bool AddGroup(const TMissionGroup& group, int category);  // false for codes outside 0..4
+  bool AddGroup(TMissionGroup group, int category);  // false for codes outside 0..4
   TMissionGroup GetGroup(int n, int category) const;        // out of range: group "invalid"
+  const TMissionGroup& GroupAt(int n, int category) const;  // the same, not copied
   int GroupCount() const;
   int GroupCountOf(int category) const;
   int UnitCountOf(int category) const;
@@ -218,6 +220,9 @@ private:
   std::vector<TMissionGroup>* ListOf(int category);
 
   std::string name;
+  // Units per category code 0 .. 4, kept as groups are added: the log line after each
+  // group shows the running count.
+  int unitCounts[5] = {};
   std::vector<TMissionGroup> planeGroups;
   std::vector<TMissionGroup> helicopterGroups;
   std::vector<TMissionGroup> shipGroups;
@@ -234,9 +239,10 @@ public:
   std::string GetTitle() const { return title; }
   void SetSide(const std::string& value) { side = value; }
   std::string GetSide() const { return side; }
-  void AddCountry(const TMissionCountry& country);
+  void AddCountry(TMissionCountry country);
   int CountryCount() const;
   TMissionCountry GetCountry(int n) const;  // out of range: country "invalid"
+  const TMissionCountry& CountryAt(int n) const;  // the same, not copied
   // Group n of the given category of country `country`. The country index is not
   // guarded: outside 1..CountryCount() it throws std::out_of_range.
   TMissionGroup GetGroup(int country, int n, int category) const;

@@ -1,6 +1,8 @@
 #include "platform/string_list.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
@@ -68,57 +70,148 @@ std::string Utf16ToUtf8(const std::string& bytes, size_t start, bool bigEndian) 
   return out;
 }
 
-// Splits at CR LF, LF or a lone CR in one pass; a break at the very end starts no line.
-void SplitLines(const char* p, size_t n, std::vector<std::string>& lines) {
-  size_t start = 0;
-  size_t i = 0;
-  while (i < n) {
-    const char c = p[i];
-    if (c == '\n' || c == '\r') {
-      lines.emplace_back(p + start, i - start);
-      if (c == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
-      ++i;
-      start = i;
-    } else {
-      ++i;
+// Marks the lines of text_[start ..] at CR LF, LF or a lone CR; a break at the very end
+// starts no line. The breaks are found with memchr, a line feed at a time, and a carriage
+// return only inside the line before it; a line feed found beyond a lone carriage return
+// is kept for the lines that follow, so each byte is searched once.
+template <typename AddSpan>
+void SplitLines(const std::string& text, size_t start, AddSpan addSpan) {
+  const char* p = text.data();
+  const size_t n = text.size();
+  size_t lineStart = start;
+  size_t lineFeed = start;  // the next line feed at or after lineStart, or n
+  bool lineFeedKnown = false;
+  while (lineStart < n) {
+    if (!lineFeedKnown || lineFeed < lineStart) {
+      const void* at = std::memchr(p + lineStart, '\n', n - lineStart);
+      lineFeed = at ? static_cast<size_t>(static_cast<const char*>(at) - p) : n;
+      lineFeedKnown = true;
     }
+    const void* cr = std::memchr(p + lineStart, '\r', lineFeed - lineStart);
+    if (cr != nullptr) {
+      const size_t at = static_cast<size_t>(static_cast<const char*>(cr) - p);
+      addSpan(lineStart, at - lineStart);
+      lineStart = at + 1 == lineFeed ? at + 2 : at + 1;
+      continue;
+    }
+    addSpan(lineStart, lineFeed - lineStart);
+    lineStart = lineFeed + 1;
   }
-  if (start < n) lines.emplace_back(p + start, n - start);
+}
+
+// Spans count bytes in 32 bits.
+void CheckTextSize(size_t size) {
+  if (size > UINT32_MAX) throw EFileError("Text too large for a line list (4 GiB or more)");
 }
 
 }  // namespace
 
-const std::string& TStringList::Get(int index) const {
-  if (index < 0 || index >= Count()) ThrowIndex(index);
-  return lines_[static_cast<size_t>(index)];
+void TStringList::Touch() {
+  static std::uint64_t lastVersion = 0;
+  version_ = ++lastVersion;
 }
 
-void TStringList::Put(int index, const std::string& line) {
-  if (index < 0 || index >= Count()) ThrowIndex(index);
-  lines_[static_cast<size_t>(index)] = line;
+TStringList::TStringList(const TStringList& other) : text_(other.text_), spans_(other.spans_) {
+  Touch();
 }
 
-void TStringList::SetText(const std::string& bytes) {
-  lines_.clear();
+TStringList::TStringList(TStringList&& other) noexcept
+    : text_(std::move(other.text_)), spans_(std::move(other.spans_)) {
+  Touch();
+  other.Clear();
+}
+
+TStringList& TStringList::operator=(const TStringList& other) {
+  if (this != &other) {
+    text_ = other.text_;
+    spans_ = other.spans_;
+  }
+  Touch();
+  return *this;
+}
+
+TStringList& TStringList::operator=(TStringList&& other) noexcept {
+  if (this != &other) {
+    text_ = std::move(other.text_);
+    spans_ = std::move(other.spans_);
+    other.Clear();
+  }
+  Touch();
+  return *this;
+}
+
+std::string_view TStringList::Get(int index) const {
+  if (index < 0 || index >= Count()) ThrowIndex(index);
+  const TSpan span = spans_[static_cast<size_t>(index)];
+  return std::string_view(text_).substr(span.start, span.length);
+}
+
+TStringList::TSpan TStringList::Append(std::string_view line) {
+  CheckTextSize(text_.size() + line.size());
+  const TSpan span{static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(line.size())};
+  text_.append(line);
+  return span;
+}
+
+// A replaced line's old bytes stay unused in text_: lines are replaced rarely, and only
+// in short lists.
+void TStringList::Put(int index, std::string_view line) {
+  if (index < 0 || index >= Count()) ThrowIndex(index);
+  spans_[static_cast<size_t>(index)] = Append(line);
+  Touch();
+}
+
+void TStringList::Add(std::string_view line) {
+  spans_.push_back(Append(line));
+  Touch();
+}
+
+// Gives the memory back: a mission's text is the largest block a run holds, and the next
+// load must not find the last one still there.
+void TStringList::Clear() {
+  text_ = std::string();
+  spans_ = std::vector<TSpan>();
+  Touch();
+}
+
+std::vector<std::string> TStringList::Lines() const {
+  std::vector<std::string> lines;
+  lines.reserve(spans_.size());
+  for (int i = 0; i < Count(); ++i) lines.emplace_back(Get(i));
+  return lines;
+}
+
+void TStringList::TakeText(std::string&& text, size_t start) {
+  Clear();
+  CheckTextSize(text.size());
+  text_ = std::move(text);
+  // One span per line break, and the last line: counted first, so the spans are
+  // allocated once.
+  const size_t breaks = static_cast<size_t>(std::count(text_.begin() + static_cast<long>(start), text_.end(), '\n'));
+  spans_.reserve(breaks + 1);
+  SplitLines(text_, start, [&](size_t at, size_t length) {
+    spans_.push_back(TSpan{static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(length)});
+  });
+}
+
+void TStringList::SetText(std::string bytes) {
   const size_t n = bytes.size();
   const auto b = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
   if (n >= 3 && b(0) == 0xEF && b(1) == 0xBB && b(2) == 0xBF) {
-    SplitLines(bytes.data() + 3, n - 3, lines_);
+    TakeText(std::move(bytes), 3);
   } else if (n >= 2 && b(0) == 0xFF && b(1) == 0xFE) {
-    const std::string utf8 = Utf16ToUtf8(bytes, 2, false);
-    SplitLines(utf8.data(), utf8.size(), lines_);
+    TakeText(Utf16ToUtf8(bytes, 2, false), 0);
   } else if (n >= 2 && b(0) == 0xFE && b(1) == 0xFF) {
-    const std::string utf8 = Utf16ToUtf8(bytes, 2, true);
-    SplitLines(utf8.data(), utf8.size(), lines_);
+    TakeText(Utf16ToUtf8(bytes, 2, true), 0);
   } else {
-    SplitLines(bytes.data(), n, lines_);
+    TakeText(std::move(bytes), 0);
   }
 }
 
 void TStringList::LoadFromFile(const std::string& path) {
-  lines_.clear();
-  // The whole file in one read, then one pass to split it: mission files run to
-  // hundreds of thousands of lines.
+  Clear();
+  // The whole file in one read into the text the lines will stand in, then one pass to
+  // mark them: mission files run to hundreds of thousands of lines.
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw EFileError("Cannot open file \"" + path + "\"");
   struct Closer {
@@ -128,27 +221,33 @@ void TStringList::LoadFromFile(const std::string& path) {
   struct stat info {};
   if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) throw EFileError("Cannot open file \"" + path + "\"");
   std::string bytes;
-  if (S_ISREG(info.st_mode) && info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
-  char buffer[1 << 16];
+  size_t size = 0;
+  if (S_ISREG(info.st_mode) && info.st_size > 0) bytes.resize(static_cast<size_t>(info.st_size));
+  char more[1 << 16];
   for (;;) {
-    const ssize_t got = read(fd, buffer, sizeof buffer);
+    // Into the text while it has room (a regular file fills it exactly), then through a
+    // small buffer: a file that grew, or no regular file at all.
+    const bool room = size < bytes.size();
+    const ssize_t got = room ? read(fd, bytes.data() + size, bytes.size() - size) : read(fd, more, sizeof more);
     if (got < 0) {
       if (errno == EINTR) continue;
       throw EFileError("Cannot read file \"" + path + "\"");
     }
     if (got == 0) break;
-    bytes.append(buffer, static_cast<size_t>(got));
+    if (!room) bytes.append(more, static_cast<size_t>(got));
+    size += static_cast<size_t>(got);
   }
-  SetText(bytes);
+  bytes.resize(size);
+  SetText(std::move(bytes));
 }
 
 void TStringList::SaveToFile(const std::string& path) const {
   size_t total = 0;
-  for (const auto& line : lines_) total += line.size() + 2;
+  for (const TSpan& span : spans_) total += span.length + 2;
   std::string bytes;
   bytes.reserve(total);
-  for (const auto& line : lines_) {
-    bytes += line;
+  for (int i = 0; i < Count(); ++i) {
+    bytes += Get(i);
     bytes += "\r\n";
   }
   std::FILE* file = std::fopen(path.c_str(), "wb");

@@ -68,23 +68,23 @@ void WriteCoalitionOverview(TAnalysisState& st, const TAirbaseCatalogue& ab,
                             const TCoalition& coalition) {
   int countriesWithGroups = 0;
   for (int i = 1; i <= coalition.CountryCount(); ++i)
-    if (coalition.GetCountry(i).GroupCount() >= 1) ++countriesWithGroups;
+    if (coalition.CountryAt(i).GroupCount() >= 1) ++countriesWithGroups;
   if (countriesWithGroups == 0) return;
 
   const std::string side = coalition.GetSide();
   AddCsvLine(st, "Coalition:; " + side);
   Log(st, kRule47);
-  Log(st, "Coalition: '" + side + "'");
+  if (st.LogEnabled) Log(st, "Coalition: '" + side + "'");
   AddCsvLine(st, kHeaderLine);
 
   TOverviewBlock block(st);
   for (int i = 1; i <= coalition.CountryCount(); ++i) {
-    const TMissionCountry country = coalition.GetCountry(i);
+    const TMissionCountry& country = coalition.CountryAt(i);
     // A country without groups keeps its number: the next one is logged with its own.
     if (country.GroupCount() < 1) continue;
 
     Log(st, kRule47);
-    Log(st, ">> country " + IntToStr(i) + " - " + country.GetName());
+    if (st.LogEnabled) Log(st, ">> country " + IntToStr(i) + " - " + country.GetName());
     block.StartCountry(country.GetName());
     for (const TSection& section : kSections) {
       const int n = country.GroupCountOf(section.category);
@@ -94,8 +94,8 @@ void WriteCoalitionOverview(TAnalysisState& st, const TAirbaseCatalogue& ab,
     for (const TSection& section : kSections) {
       const int n = country.GroupCountOf(section.category);
       for (int k = 1; k <= n; ++k) {
-        const TMissionGroup group = coalition.GetGroup(i, k, section.category);
-        Log(st, GroupLogLine(section, k, group));
+        const TMissionGroup& group = country.GroupAt(k, section.category);
+        if (st.LogEnabled) Log(st, GroupLogLine(section, k, group));
         block.StartGroup(CategoryCell(section), k, n, group);
         WriteGroupRows(block, ab, section, group);
       }

@@ -5,7 +5,7 @@
 void LogCoalitionSummary(TAnalysisState& st, const TCoalition& coalition) {
   int countriesWithGroups = 0;
   for (int i = 1; i <= coalition.CountryCount(); ++i)
-    if (coalition.GetCountry(i).GroupCount() >= 1) ++countriesWithGroups;
+    if (coalition.CountryAt(i).GroupCount() >= 1) ++countriesWithGroups;
   if (countriesWithGroups == 0) return;
 
   // No closing rule: the next coalition opens with its own, the driver closes the last.
@@ -13,7 +13,7 @@ void LogCoalitionSummary(TAnalysisState& st, const TCoalition& coalition) {
   Log(st, "Coalition " + coalition.GetSide() + " has " + IntToStr(countriesWithGroups) +
               " countries");
   for (int i = 1; i <= coalition.CountryCount(); ++i) {
-    const TMissionCountry country = coalition.GetCountry(i);
+    const TMissionCountry& country = coalition.CountryAt(i);
     if (country.GroupCount() < 1) continue;
     Log(st, "  " + country.GetName() + " has " + IntToStr(country.GroupCount()) + " groups" +
                 " with " + IntToStr(country.UnitCount()) + " units in total");

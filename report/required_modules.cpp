@@ -7,5 +7,5 @@ void WriteRequiredModules(TAnalysisState& st, const TStringList& requiredModules
   AddCsvLine(st, "Required Modules:");
   // Written as the mission names them: no quoting, duplicates kept.
   for (int i = 0; i < requiredModules.Count(); ++i)
-    AddCsvLine(st, IntToStr(i + 1) + ";" + requiredModules[i] + ";");
+    AddCsvLine(st, IntToStr(i + 1) + ";" + std::string(requiredModules[i]) + ";");
 }

@@ -1,5 +1,7 @@
 #include "scanner/aircraft_group_reader.h"
 
+#include <utility>
+
 #include "model/dictionary.h"
 #include "model/line_scanner.h"
 #include "platform/numbers.h"
@@ -44,11 +46,11 @@ TMissionGroup ReadAircraftGroup(TAnalysisState& st, TAirbaseCatalogue& ab,
 
     const std::string& line = st.CurrentLine;
     if (KeyAtColumn(line, kRouteKey, c)) {
-      working = ReadRouteAirfields(st, ab, kRouteEnd, working);
+      working = ReadRouteAirfields(st, ab, kRouteEnd, std::move(working));
     } else if (KeyAtColumn(line, kNameKey, c)) {
       name = QuotedValueAt(line, c, kNameKey);
       if (LineContains("DictKey_", name)) name = LookupDictKey(st, name);
-      Log(st, ">>>> 'name' of the group: '" + name + "' (at line " + CurrentLineNumber(st) + ")");
+      if (st.LogEnabled) Log(st, ">>>> 'name' of the group: '" + name + "' (at line " + CurrentLineNumber(st) + ")");
     } else if (KeyAtColumn(line, kHiddenKey, c)) {
       hidden = PlainValueAt(line, c, kHiddenKey) == "true";
     } else if (KeyAtColumn(line, kLateActivationKey, c)) {

@@ -5,6 +5,7 @@
 #include "model/line_scanner.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "scanner/block_keys.h"
 #include "scanner/night_vision.h"
 #include "scanner/unit_block_frame.h"
 #include "scanner/unit_readers.h"
@@ -38,10 +39,10 @@ void ReadCallsign(TAnalysisState& st, TAircraftScan& scan) {
   const int here = st.CurrentLineIndex;
   if (LineContains("{", st.MissionLines.Get(here + 1))) {
     for (int i = here + 1; i <= here + 9; ++i) {
-      const std::string& line = st.MissionLines.Get(i);
+      const std::string_view line = st.MissionLines.Get(i);
       if (!LineContains(kNameKey, line)) continue;
       const std::string callsign = ResolveDictName(st, CutQuotedValue(line, Pos(kNameKey, line), 12));
-      Log(st, "the unit's callsign is     = '" + callsign + "'");
+      if (st.LogEnabled) Log(st, "the unit's callsign is     = '" + callsign + "'");
       scan.unit.SetCallsign(callsign);
       return;
     }
@@ -49,7 +50,7 @@ void ReadCallsign(TAnalysisState& st, TAircraftScan& scan) {
   }
   const std::string callsign =
       "'" + CutBareValue(st.CurrentLine, scan.keyColumn, static_cast<int>(kCallsignKey.size())) + "'";
-  Log(st, "the unit's callsign is     = '" + callsign + "'");
+  if (st.LogEnabled) Log(st, "the unit's callsign is     = '" + callsign + "'");
   scan.unit.SetCallsign(callsign);
 }
 
@@ -63,29 +64,29 @@ const TAircraftKey kAircraftKeys[] = {
     {kNameKey, TCut::Quoted, false,
      [](TAnalysisState& st, TAircraftScan& scan, const std::string& value) {
        const std::string name = ResolveDictName(st, value);
-       Log(st, "the unit's name            = '" + name + "'");
+       if (st.LogEnabled) Log(st, "the unit's name            = '" + name + "'");
        scan.unit.SetName(name);
      }},
     {kCallsignKey, TCut::None, false,
      [](TAnalysisState& st, TAircraftScan& scan, const std::string&) { ReadCallsign(st, scan); }},
     {kParkingKey, TCut::Quoted, false,
      [](TAnalysisState& st, TAircraftScan& scan, const std::string& value) {
-       Log(st, "the unit's parking slot is = '" + value + "'");
+       if (st.LogEnabled) Log(st, "the unit's parking slot is = '" + value + "'");
        scan.unit.SetParkingId(value);
      }},
     {kSkillKey, TCut::Quoted, false,
      [](TAnalysisState& st, TAircraftScan& scan, const std::string& value) {
-       Log(st, "the unit's skill is        = '" + value + "'");
+       if (st.LogEnabled) Log(st, "the unit's skill is        = '" + value + "'");
        scan.unit.SetSkill(value);
      }},
     {kLiveryKey, TCut::Quoted, false,
      [](TAnalysisState& st, TAircraftScan& scan, const std::string& value) {
-       Log(st, "the unit's skin is         = '" + value + "'");
+       if (st.LogEnabled) Log(st, "the unit's skin is         = '" + value + "'");
        scan.unit.SetLivery(value);
      }},
     {kTypeKey, TCut::Quoted, false,
      [](TAnalysisState& st, TAircraftScan& scan, const std::string& value) {
-       Log(st, "the unit's type is         = '" + value + "'");
+       if (st.LogEnabled) Log(st, "the unit's type is         = '" + value + "'");
        scan.unit.SetType(value);
        // The goggles show in the payload options above the type line: search while the
        // cursor is still on it.
@@ -94,12 +95,12 @@ const TAircraftKey kAircraftKeys[] = {
     {kXKey, TCut::Bare, true,
      [](TAnalysisState& st, TAircraftScan& scan, const std::string& value) {
        scan.x = StrToFloat(value);
-       Log(st, "the unit's 'pos-x' is      = '" + CoordinateText(scan.x) + "'");
+       if (st.LogEnabled) Log(st, "the unit's 'pos-x' is      = '" + CoordinateText(scan.x) + "'");
      }},
     {kYKey, TCut::Bare, true,
      [](TAnalysisState& st, TAircraftScan& scan, const std::string& value) {
        scan.y = StrToFloat(value);
-       Log(st, "the unit's 'pos-y' is      = '" + CoordinateText(scan.y) + "'");
+       if (st.LogEnabled) Log(st, "the unit's 'pos-y' is      = '" + CoordinateText(scan.y) + "'");
      }},
 };
 
@@ -114,7 +115,7 @@ void ReadAircraftKeyLine(TAnalysisState& st, const TMissionGroup& group, TAircra
   const std::string& line = st.CurrentLine;
   for (const TAircraftKey& k : kAircraftKeys) {
     if (k.positional && !StartPositionCounts(group)) continue;
-    if (!LineContains(k.key, line) || Pos(k.key, line) != scan.keyColumn) continue;
+    if (!KeyAtColumn(line, k.key, scan.keyColumn)) continue;
     const int keyLength = static_cast<int>(k.key.size());
     std::string value;
     if (k.cut == TCut::Bare) value = CutBareValue(line, scan.keyColumn, keyLength);

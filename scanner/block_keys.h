@@ -4,20 +4,21 @@
 // a quoted value with its closing quote before it; the cuts rely on that layout and do
 // not look at the characters they drop.
 #include <string>
+#include <string_view>
 
 #include "model/analysis_state.h"
 
 // True when key occurs in line and its first occurrence begins at column (1-based).
-bool KeyAtColumn(const std::string& line, const std::string& key, int column);
+bool KeyAtColumn(std::string_view line, std::string_view key, int column);
 
 // The value after key, which begins at pos (1-based) in line: a quoted value loses the
 // line's last two characters (closing quote and comma), a plain value its last one.
-std::string QuotedValueAt(const std::string& line, int pos, const std::string& key);
-std::string PlainValueAt(const std::string& line, int pos, const std::string& key);
+std::string QuotedValueAt(std::string_view line, int pos, std::string_view key);
+std::string PlainValueAt(std::string_view line, int pos, std::string_view key);
 
 // The same cuts after the first occurrence of key anywhere in line.
-std::string QuotedValueOf(const std::string& line, const std::string& key);
-std::string PlainValueOf(const std::string& line, const std::string& key);
+std::string QuotedValueOf(std::string_view line, std::string_view key);
+std::string PlainValueOf(std::string_view line, std::string_view key);
 
 // The 1-based number of the current line, as the log lines print it.
 std::string CurrentLineNumber(const TAnalysisState& st);

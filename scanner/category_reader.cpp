@@ -1,6 +1,7 @@
 #include "scanner/category_reader.h"
 
 #include <string>
+#include <utility>
 
 #include "model/line_scanner.h"
 #include "scanner/block_keys.h"
@@ -22,7 +23,7 @@ TMissionCountry ReadCategoryBlock(TAnalysisState& st, TAirbaseCatalogue& ab, int
     // The group table is found by its text alone; its closing line ends the search.
     while (!LineContains(kGroupEnd, st.CurrentLine)) {
       if (LineContains(kGroupKey, st.CurrentLine)) {
-        country = ReadGroupEntries(st, ab, category, country);
+        country = ReadGroupEntries(st, ab, category, std::move(country));
       } else {
         st.CurrentLine = NextLine(st);
       }
@@ -30,6 +31,6 @@ TMissionCountry ReadCategoryBlock(TAnalysisState& st, TAirbaseCatalogue& ab, int
     st.CurrentLine = NextLine(st);
   }
 
-  Log(st, "Found 'end-of-" + name + "' at line " + CurrentLineNumber(st));
+  if (st.LogEnabled) Log(st, "Found 'end-of-" + name + "' at line " + CurrentLineNumber(st));
   return country;
 }

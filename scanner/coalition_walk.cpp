@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "model/line_scanner.h"
 #include "platform/numbers.h"
@@ -52,8 +53,8 @@ int EntryNumber(const std::string& line, const std::string& indent) {
 void ReadCountryEntry(TAnalysisState& st, TAirbaseCatalogue& ab, TMissionRecords& records,
                       int entryCount, const std::string& indent) {
   const int n = EntryNumber(st.CurrentLine, indent);
-  Log(st, "New 'country': Count = " + IntToStr(entryCount) + ", index [" + IntToStr(n) + "]" +
-              ", @line " + LineNumber(st) + ")");
+  if (st.LogEnabled) Log(st, "New 'country': Count = " + IntToStr(entryCount) + ", index [" + IntToStr(n) + "]" +
+                                 ", @line " + LineNumber(st) + ")");
   Advance(st);
   TCoalition* record = RecordOf(records, st.CurrentCoalitionBit);
   if (record == nullptr) {
@@ -61,9 +62,9 @@ void ReadCountryEntry(TAnalysisState& st, TAirbaseCatalogue& ab, TMissionRecords
     Log(st, "Ooops: coalition error? :(");
     return;
   }
-  const TMissionCountry country = ReadCountryBlock(st, ab, n);
-  Log(st, ">>>> Name of the country: " + country.GetName());
-  if (country.GetName() != "empty") record->AddCountry(country);
+  TMissionCountry country = ReadCountryBlock(st, ab, n);
+  if (st.LogEnabled) Log(st, ">>>> Name of the country: " + country.GetName());
+  if (country.GetName() != "empty") record->AddCountry(std::move(country));
 }
 
 void SetSideOfCurrentBit(TAnalysisState& st, TMissionRecords& records) {
@@ -83,7 +84,7 @@ void ReadCountryTable(TAnalysisState& st, TAirbaseCatalogue& ab, TMissionRecords
     Advance(st);
     return;
   }
-  Log(st, "'country' detected at line " + LineNumber(st));
+  if (st.LogEnabled) Log(st, "'country' detected at line " + LineNumber(st));
   int entryCount = 0;
   Advance(st);
   Advance(st);
@@ -98,7 +99,7 @@ void ReadCountryTable(TAnalysisState& st, TAirbaseCatalogue& ab, TMissionRecords
       Advance(st);
     }
   }
-  Log(st, "'end-of-country' detected at line " + LineNumber(st));
+  if (st.LogEnabled) Log(st, "'end-of-country' detected at line " + LineNumber(st));
   Advance(st);
 }
 
@@ -115,18 +116,18 @@ void ReadCoalitions(TAnalysisState& st, TAirbaseCatalogue& ab, TMissionRecords& 
       st.CurrentCoalitionBit = CoalitionBit(st, st.CurrentSide);
       SetSideOfCurrentBit(st, records);
     }
-    Log(st, ">>>> Current coalition is '" + st.CurrentSide + "' (line " + LineNumber(st) + ")");
+    if (st.LogEnabled) Log(st, ">>>> Current coalition is '" + st.CurrentSide + "' (line " + LineNumber(st) + ")");
     Advance(st);
     // The country table is a side's last key, so its end line comes right before the
     // side's own end line; the marker is rebuilt from the side found.
     while (!LineContains("}, -- end of [\"" + st.CurrentSide + "\"]", st.CurrentLine)) {
       ReadCountryTable(st, ab, records);
     }
-    Log(st, "end of '" + st.CurrentSide + "' found at line " + LineNumber(st));
+    if (st.LogEnabled) Log(st, "end of '" + st.CurrentSide + "' found at line " + LineNumber(st));
     Advance(st);
   }
 
   Log(st, "");
-  Log(st, "'end-of-coalition' detected at line " + LineNumber(st));
+  if (st.LogEnabled) Log(st, "'end-of-coalition' detected at line " + LineNumber(st));
   st.LogEnabled = true;
 }

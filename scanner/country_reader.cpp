@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "model/line_scanner.h"
 #include "platform/text.h"
@@ -48,13 +49,13 @@ TMissionCountry ReadCountryBlock(TAnalysisState& st, TAirbaseCatalogue& ab, int 
 
     if (KeyAtColumn(st.CurrentLine, kCountryNameKey, c + 1)) {
       const std::string name = QuotedValueAt(st.CurrentLine, c + 1, kCountryNameKey);
-      Log(st, "Found country name '" + name + "' at line " + CurrentLineNumber(st));
+      if (st.LogEnabled) Log(st, "Found country name '" + name + "' at line " + CurrentLineNumber(st));
       country.SetName(name);
     } else {
       for (const TCategoryKey& entry : kCategoryKeys) {
         if (!KeyAtColumn(st.CurrentLine, entry.key, c + 1)) continue;
-        Log(st, "Found '" + CategoryName(entry.category) + "' at line " + CurrentLineNumber(st));
-        country = ReadCategoryBlock(st, ab, entry.category, country);
+        if (st.LogEnabled) Log(st, "Found '" + CategoryName(entry.category) + "' at line " + CurrentLineNumber(st));
+        country = ReadCategoryBlock(st, ab, entry.category, std::move(country));
         break;
       }
     }

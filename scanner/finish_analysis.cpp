@@ -15,7 +15,7 @@ void ReadToEnd(TAnalysisState& st) {
     while (!LineContains("E-O-F", st.CurrentLine)) st.CurrentLine = NextLine(st);
   } catch (...) {
     Log(st, "reached line " + IntToStr(st.CurrentLineIndex) + ": " +
-                st.MissionLines[st.CurrentLineIndex - 1]);
+                std::string(st.MissionLines[st.CurrentLineIndex - 1]));
     Log(st, "");
     Log(st, "=== Game Over! ===");
     Log(st, "");

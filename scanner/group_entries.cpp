@@ -1,6 +1,7 @@
 #include "scanner/group_entries.h"
 
 #include <string>
+#include <utility>
 
 #include "model/line_scanner.h"
 #include "platform/numbers.h"
@@ -52,8 +53,8 @@ TMissionCountry ReadGroupEntries(TAnalysisState& st, TAirbaseCatalogue& ab, int 
       // "[N] = ": the number stands between the "[" and the line's last four characters.
       const int length = static_cast<int>(st.CurrentLine.size());
       numberText = Copy(st.CurrentLine, c + 2, length - c - 1 - 4);
-      Log(st, "New 'group': Cat = " + CategoryName(category) + ", count = " + IntToStr(ordinal) +
-                  ", index [" + numberText + "]" + ", @line " + CurrentLineNumber(st));
+      if (st.LogEnabled) Log(st, "New 'group': Cat = " + CategoryName(category) + ", count = " + IntToStr(ordinal) +
+                                     ", index [" + numberText + "]" + ", @line " + CurrentLineNumber(st));
       const int number = StrToInt(numberText);
       const std::string entryEnd = "}, -- end of [" + numberText + "]";
 
@@ -69,8 +70,8 @@ TMissionCountry ReadGroupEntries(TAnalysisState& st, TAirbaseCatalogue& ab, int 
       }
       if (read) {
         group.SetIndex(number);
-        country.AddGroup(group, category);
-        Log(st, UnitCountLine(country, category));
+        country.AddGroup(std::move(group), category);
+        if (st.LogEnabled) Log(st, UnitCountLine(country, category));
       } else {
         LogAlways(st, "*** ERROR ***");
       }
@@ -78,6 +79,6 @@ TMissionCountry ReadGroupEntries(TAnalysisState& st, TAirbaseCatalogue& ab, int 
     st.CurrentLine = NextLine(st);
   }
 
-  Log(st, "'end-of-group' at line " + CurrentLineNumber(st));
+  if (st.LogEnabled) Log(st, "'end-of-group' at line " + CurrentLineNumber(st));
   return country;
 }

@@ -1,5 +1,7 @@
 #include "scanner/group_readers.h"
 
+#include <utility>
+
 #include "model/dictionary.h"
 #include "model/line_scanner.h"
 #include "platform/numbers.h"
@@ -51,8 +53,8 @@ public:
     if (AtKey(kNameKey)) {
       name = QuotedValueAt(st.CurrentLine, keyColumn, kNameKey);
       if (LineContains("DictKey_", name)) name = LookupDictKey(st, name);
-      Log(st, ">>>> 'name' of the " + noun + " group: '" + name + "' (at line " +
-                  CurrentLineNumber(st) + ")");
+      if (st.LogEnabled) Log(st, ">>>> 'name' of the " + noun + " group: '" + name + "' (at line " +
+                                     CurrentLineNumber(st) + ")");
     } else if (AtKey(kHiddenKey)) {
       hidden = PlainValueAt(st.CurrentLine, keyColumn, kHiddenKey) == "true";
     } else if (AtKey(kLateActivationKey)) {
@@ -81,9 +83,9 @@ public:
 // The units table of a static or vehicle group, bracketed by its two log lines.
 TMissionGroup ReadLoggedUnits(TAnalysisState& st, TAirbaseCatalogue& ab, TMissionGroup& working,
                               int category) {
-  Log(st, "'units' detected at line " + CurrentLineNumber(st));
+  if (st.LogEnabled) Log(st, "'units' detected at line " + CurrentLineNumber(st));
   TMissionGroup units = ReadGroupUnits(st, ab, kUnitsEnd, Pos("[", st.CurrentLine), working, category);
-  Log(st, "'end-of-units' detected at line " + CurrentLineNumber(st));
+  if (st.LogEnabled) Log(st, "'end-of-units' detected at line " + CurrentLineNumber(st));
   return units;
 }
 
@@ -101,24 +103,24 @@ void ReadVehicleBeaconAction(TAnalysisState& st, TMissionGroup& beacon) {
     const std::string& line = st.CurrentLine;
     if (LineContains(kNameKey, line)) {
       beacon.SetBeaconName(QuotedValueOf(line, kNameKey));
-      Log(st, "_BeaconName    = " + beacon.GetBeaconName());
+      if (st.LogEnabled) Log(st, "_BeaconName    = " + beacon.GetBeaconName());
     } else if (LineContains(kCallsignKey, line)) {
       beacon.SetBeaconCallsign(QuotedValueOf(line, kCallsignKey));
-      Log(st, "_BeaconSign    = " + beacon.GetBeaconCallsign());
+      if (st.LogEnabled) Log(st, "_BeaconSign    = " + beacon.GetBeaconCallsign());
     } else if (LineContains(kChannelKey, line)) {
       // A broken channel must not cost the whole mission: the beacon keeps its channel.
       try {
         const int channel = StrToInt(PlainValueOf(line, kChannelKey));
         if (channel > 0) {
           beacon.SetBeaconChannel(channel);
-          Log(st, "_BeaconChannel = " + IntToStr(channel));
+          if (st.LogEnabled) Log(st, "_BeaconChannel = " + IntToStr(channel));
         }
       } catch (...) {
         Log(st, "Never mind ...");
       }
     } else if (LineContains(kModeChannelKey, line)) {
       beacon.SetBeaconMode(QuotedValueOf(line, kModeChannelKey));
-      Log(st, "_BeaconMode = " + beacon.GetBeaconMode());
+      if (st.LogEnabled) Log(st, "_BeaconMode = " + beacon.GetBeaconMode());
     }
     st.CurrentLine = NextLine(st);
   }
@@ -138,7 +140,7 @@ TMissionGroup ReadShipGroup(TAnalysisState& st, TAirbaseCatalogue& ab,
       while (!LineContains(kRouteEnd, st.CurrentLine)) {
         st.CurrentLine = NextLine(st);
         if (LineContains(kTasksKey, st.CurrentLine)) {
-          working = ReadShipRouteBeacons(st, kRouteEnd, working);
+          working = ReadShipRouteBeacons(st, kRouteEnd, std::move(working));
         }
       }
     } else if (!walk.ReadNameOrFlag("ship") && walk.AtKey(kUnitsKey)) {

@@ -1,9 +1,25 @@
 #include "scanner/group_units.h"
 
+#include <utility>
+
 #include "model/line_scanner.h"
 #include "platform/text.h"
 #include "scanner/block_keys.h"
 #include "scanner/unit_readers.h"
+
+namespace {
+
+// How the log names a unit of the category when its entry is found.
+std::string UnitNoun(int category) {
+  switch (category) {
+    case catShip: return "ship";
+    case catStatic: return "static unit";
+    case catVehicle: return "vehicle unit";
+    default: return "unit";
+  }
+}
+
+}  // namespace
 
 TMissionGroup ReadGroupUnits(TAnalysisState& st, TAirbaseCatalogue& ab,
                              const std::string& unitsEndMarker, int tableColumn,
@@ -30,26 +46,16 @@ TMissionGroup ReadGroupUnits(TAnalysisState& st, TAirbaseCatalogue& ab,
       // The marker carries the ordinal, not the number written in the entry line: the
       // editor numbers units from 1 without gaps.
       const std::string unitEnd = "}, -- end of [" + IntToStr(ordinal) + "]";
-      const std::string found = "[" + IntToStr(ordinal) + "] found at line " + CurrentLineNumber(st);
+      if (st.LogEnabled) {
+        Log(st, UnitNoun(category) + " [" + IntToStr(ordinal) + "] found at line " + CurrentLineNumber(st));
+      }
 
       TMissionUnit unit;
       switch (category) {
-        case catShip:
-          Log(st, "ship " + found);
-          unit = ReadShipUnit(st, ab, ordinal, unitEnd, unitColumn, workingGroup);
-          break;
-        case catStatic:
-          Log(st, "static unit " + found);
-          unit = ReadStaticUnit(st, ab, ordinal, unitEnd, unitColumn, workingGroup);
-          break;
-        case catVehicle:
-          Log(st, "vehicle unit " + found);
-          unit = ReadVehicleUnit(st, ab, ordinal, unitEnd, unitColumn, workingGroup);
-          break;
-        default:
-          Log(st, "unit " + found);
-          unit = ReadAircraftUnit(st, ab, ordinal, unitEnd, unitColumn, workingGroup);
-          break;
+        case catShip: unit = ReadShipUnit(st, ab, ordinal, unitEnd, unitColumn, workingGroup); break;
+        case catStatic: unit = ReadStaticUnit(st, ab, ordinal, unitEnd, unitColumn, workingGroup); break;
+        case catVehicle: unit = ReadVehicleUnit(st, ab, ordinal, unitEnd, unitColumn, workingGroup); break;
+        default: unit = ReadAircraftUnit(st, ab, ordinal, unitEnd, unitColumn, workingGroup); break;
       }
 
       // A FARP's heliport frequency reaches the group through the working group.
@@ -58,7 +64,7 @@ TMissionGroup ReadGroupUnits(TAnalysisState& st, TAirbaseCatalogue& ab,
       }
       unit.SetCategory(category);
       // A group keeps four units; the rest are read and dropped.
-      result.AddUnit(unit);
+      result.AddUnit(std::move(unit));
     }
     st.CurrentLine = NextLine(st);
   }

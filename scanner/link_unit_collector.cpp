@@ -12,15 +12,15 @@ void InsertLinkUnit(TAnalysisState& st, const TMissionUnit& unit) {
 
 void CollectLinkUnits(TAnalysisState& st, const TCoalition& coalition) {
   for (int c = 1; c <= coalition.CountryCount(); ++c) {
-    const TMissionCountry country = coalition.GetCountry(c);
+    const TMissionCountry& country = coalition.CountryAt(c);
     // Every ship qualifies ...
     for (int g = 1; g <= country.GroupCountOf(catShip); ++g) {
-      const TMissionGroup group = country.GetGroup(g, catShip);
+      const TMissionGroup& group = country.GroupAt(g, catShip);
       for (int u = 1; u <= group.UnitCount(); ++u) InsertLinkUnit(st, group.GetUnit(u));
     }
     // ... of the statics only the FARPs and helipads.
     for (int g = 1; g <= country.GroupCountOf(catStatic); ++g) {
-      const TMissionGroup group = country.GetGroup(g, catStatic);
+      const TMissionGroup& group = country.GroupAt(g, catStatic);
       for (int u = 1; u <= group.UnitCount(); ++u) {
         const TMissionUnit unit = group.GetUnit(u);
         if (unit.GetIsFarp()) InsertLinkUnit(st, unit);

@@ -33,11 +33,13 @@ void ReturnTo(TAnalysisState& st, int index) {
 // The integer after key in the mission line at index, logged with that line's number.
 int ReadLoggedId(TAnalysisState& st, int index, const std::string& key, const std::string& label) {
   const int value = StrToInt(PlainValueOf(st.MissionLines[index], key));
-  Log(st, label + IntToStr(value) + " (line " + IntToStr(index + 1) + ")");
+  if (st.LogEnabled) Log(st, label + IntToStr(value) + " (line " + IntToStr(index + 1) + ")");
   return value;
 }
 
-void LogStatus(TAnalysisState& st, int code) { Log(st, "Afb Status = " + StartTypeName(code)); }
+void LogStatus(TAnalysisState& st, int code) {
+  if (st.LogEnabled) Log(st, "Afb Status = " + StartTypeName(code));
+}
 
 // Keeps the index of the first line of a point's block that holds key (-1 while none has).
 void NoteKeyLine(const TAnalysisState& st, const std::string& key, int& index) {
@@ -97,12 +99,12 @@ void ReadFirstBeacon(TAnalysisState& st, const std::string& routeEnd, TMissionGr
           group.SetBeaconName(QuotedValueOf(line, kNameKey));
         } else if (LineContains(kCallsignKey, line)) {
           group.SetBeaconCallsign(QuotedValueOf(line, kCallsignKey));
-          Log(st, "_BeaconSign = " + group.GetBeaconCallsign());
+          if (st.LogEnabled) Log(st, "_BeaconSign = " + group.GetBeaconCallsign());
         } else if (LineContains(kChannelKey, line)) {
           group.SetBeaconChannel(StrToInt(PlainValueOf(line, kChannelKey)));
         } else if (LineContains(kModeChannelKey, line)) {
           group.SetBeaconMode(QuotedValueOf(line, kModeChannelKey));
-          Log(st, "_BeaconMode = " + group.GetBeaconMode());
+          if (st.LogEnabled) Log(st, "_BeaconMode = " + group.GetBeaconMode());
         }
         st.CurrentLine = NextLine(st);
       }

@@ -23,7 +23,7 @@ void ReadBeaconAction(TAnalysisState& st, TMissionGroup& group) {
       group.SetBeaconName(QuotedValueOf(line, kNameKey));
     } else if (LineContains(kCallsignKey, line)) {
       group.SetBeaconCallsign(QuotedValueOf(line, kCallsignKey));
-      Log(st, "_BeaconSign = " + group.GetBeaconCallsign());
+      if (st.LogEnabled) Log(st, "_BeaconSign = " + group.GetBeaconCallsign());
     } else if (LineContains(kChannelKey, line)) {
       group.SetBeaconChannel(StrToInt(PlainValueOf(line, kChannelKey)));
     } else if (LineContains(kModeChannelKey, line)) {

@@ -35,33 +35,33 @@ const TShipKey kShipKeys[] = {
     {kNameKey, TCut::Quoted,
      [](TAnalysisState& st, TMissionUnit& unit, const std::string& value) {
        const std::string name = ResolveDictName(st, value);
-       Log(st, "the ship's name            = '" + name + "'");
+       if (st.LogEnabled) Log(st, "the ship's name            = '" + name + "'");
        unit.SetName(name);
      }},
     {kTypeKey, TCut::Quoted,
      [](TAnalysisState& st, TMissionUnit& unit, const std::string& value) {
-       Log(st, "the ship's type is         = '" + value + "'");
+       if (st.LogEnabled) Log(st, "the ship's type is         = '" + value + "'");
        unit.SetType(value);
      }},
     {kSkillKey, TCut::Quoted,
      [](TAnalysisState& st, TMissionUnit& unit, const std::string& value) {
-       Log(st, "the ship's skill is        = '" + value + "'");
+       if (st.LogEnabled) Log(st, "the ship's skill is        = '" + value + "'");
        unit.SetSkill(value);
      }},
     {"[\"heading\"] = ", TCut::Bare,
      [](TAnalysisState& st, TMissionUnit& unit, const std::string& value) {
        // Logged as written, before the conversion that may fail.
-       Log(st, "the ship's heading is      = '" + value + "'");
+       if (st.LogEnabled) Log(st, "the ship's heading is      = '" + value + "'");
        unit.SetHeading(RadiansToDegrees(StrToFloat(value)));
      }},
     {"[\"frequency\"] = ", TCut::Bare,
      [](TAnalysisState& st, TMissionUnit& unit, const std::string& value) {
-       Log(st, "the ship's frequency is    = '" + value + "'");
+       if (st.LogEnabled) Log(st, "the ship's frequency is    = '" + value + "'");
        unit.SetFrequency(HzToMHz(StrToFloat(value)));
      }},
     {kLiveryKey, TCut::Quoted,
      [](TAnalysisState& st, TMissionUnit& unit, const std::string& value) {
-       Log(st, "the ship's skin is         = '" + value + "'");
+       if (st.LogEnabled) Log(st, "the ship's skin is         = '" + value + "'");
        unit.SetLivery(value);
      }},
 };

@@ -39,7 +39,7 @@ bool ReadFarpTypeLine(TAnalysisState& st, TStaticScan& scan) {
   for (const TFarpType& t : kFarpTypes) {
     if (!LineContains(t.line, st.CurrentLine)) continue;
     scan.farpFound = true;
-    Log(st, ">>>> Found '" + t.typeName + "' at line " + IntToStr(st.CurrentLineIndex + 1));
+    if (st.LogEnabled) Log(st, ">>>> Found '" + t.typeName + "' at line " + IntToStr(st.CurrentLineIndex + 1));
     scan.unit.SetIsFarp(true);
     scan.unit.SetType(t.typeName);
     return true;
@@ -60,7 +60,7 @@ void ReadStaticKeyLine(TAnalysisState& st, TMissionGroup& group, TStaticScan& sc
                     "the farps's ID             = '");
   } else if (LineContains(kNameKey, line)) {
     const std::string name = ResolveDictName(st, CutQuotedValue(line, Pos(kNameKey, line), 12));
-    Log(st, "the farps's name           = '" + name + "'");
+    if (st.LogEnabled) Log(st, "the farps's name           = '" + name + "'");
     scan.unit.SetName(name);
   } else if (LineContains(kHeliportFrequencyKey, line)) {
     const int pos = Pos(kHeliportFrequencyKey, line);
@@ -69,15 +69,15 @@ void ReadStaticKeyLine(TAnalysisState& st, TMissionGroup& group, TStaticScan& sc
     const std::string text = quoted ? CutQuotedValue(line, pos, keyLength + 1)
                                     : CutBareValue(line, pos, keyLength);
     scan.heliportFrequency = static_cast<float>(StrToFloat(text));
-    Log(st, "the farp's frequency is    = '" + FloatToStrF(scan.heliportFrequency, 7, 2) + "'");
+    if (st.LogEnabled) Log(st, "the farp's frequency is    = '" + FloatToStrF(scan.heliportFrequency, 7, 2) + "'");
     // A value of 1 or less is no radio frequency the group could be called on.
     if (scan.heliportFrequency > 1.0f) group.SetFrequency(scan.heliportFrequency);
   } else if (LineContains(kXKey, line)) {
     scan.x = StrToFloat(CutBareValue(line, Pos(kXKey, line), 8));
-    Log(st, "the farp's 'pos-x' is      = '" + CoordinateText(scan.x) + "'");
+    if (st.LogEnabled) Log(st, "the farp's 'pos-x' is      = '" + CoordinateText(scan.x) + "'");
   } else if (LineContains(kYKey, line)) {
     scan.y = StrToFloat(CutBareValue(line, Pos(kYKey, line), 8));
-    Log(st, "the farp's 'pos-y' is      = '" + CoordinateText(scan.y) + "'");
+    if (st.LogEnabled) Log(st, "the farp's 'pos-y' is      = '" + CoordinateText(scan.y) + "'");
   }
 }
 
@@ -100,8 +100,8 @@ TMissionUnit ReadStaticUnit(TAnalysisState& st, TAirbaseCatalogue& ab, int entry
   // offered as a landing site.
   if (scan.farpFound && !(scan.x == 0.0 && scan.y == 0.0)) {
     scan.unit.SetObjectPosition(TMapPosition{scan.x, scan.y});
-    Log(st, "the farp's 'position' is (x, y) = " + CoordinateText(scan.x) + ", " +
-                CoordinateText(scan.y));
+    if (st.LogEnabled) Log(st, "the farp's 'position' is (x, y) = " + CoordinateText(scan.x) + ", " +
+                                   CoordinateText(scan.y));
     ab.AddCustomLocation(scan.unit.GetName(), scan.unit.GetObjectPosition());
   }
   return scan.unit;

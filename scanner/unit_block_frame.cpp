@@ -4,9 +4,10 @@
 #include "model/line_scanner.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "scanner/block_keys.h"
 
 bool AtUnitBlockEnd(const TAnalysisState& st, const std::string& endMarker, int endColumn) {
-  return LineContains(endMarker, st.CurrentLine) && Pos(endMarker, st.CurrentLine) == endColumn;
+  return KeyAtColumn(st.CurrentLine, endMarker, endColumn);
 }
 
 std::string TakeIndent(TAnalysisState& st) {
@@ -14,12 +15,12 @@ std::string TakeIndent(TAnalysisState& st) {
   return Copy(st.CurrentLine, 1, Pos("[", st.CurrentLine) - 1);
 }
 
-std::string CutBareValue(const std::string& line, int pos, int keyLength) {
+std::string CutBareValue(std::string_view line, int pos, int keyLength) {
   const int L = static_cast<int>(line.size());
   return Copy(line, pos + keyLength, L - pos - keyLength);
 }
 
-std::string CutQuotedValue(const std::string& line, int pos, int keyLength) {
+std::string CutQuotedValue(std::string_view line, int pos, int keyLength) {
   const int L = static_cast<int>(line.size());
   return Copy(line, pos + keyLength, L - pos - keyLength - 1);
 }
@@ -30,10 +31,10 @@ void ReadUnitIdValue(TAnalysisState& st, TMissionUnit& unit, const std::string& 
   // unit: say so and read on.
   try {
     const int id = StrToInt(valueText);
-    Log(st, label + valueText + "' (" + IntToStr(id) + ")");
+    if (st.LogEnabled) Log(st, label + valueText + "' (" + IntToStr(id) + ")");
     unit.SetUnitId(id);
   } catch (...) {
-    Log(st, failLabel + valueText + "' :(");
+    if (st.LogEnabled) Log(st, failLabel + valueText + "' :(");
   }
 }
 
@@ -45,6 +46,6 @@ std::string ResolveDictName(TAnalysisState& st, const std::string& valueText) {
 std::string CoordinateText(double value) { return FloatToStrF(value, 7, 0); }
 
 void LogEndOfUnitBlock(TAnalysisState& st, const std::string& opening, int entryNumber) {
-  Log(st, opening + IntToStr(entryNumber) + "]' detected at line " +
-              IntToStr(st.CurrentLineIndex + 1));
+  if (st.LogEnabled) Log(st, opening + IntToStr(entryNumber) + "]' detected at line " +
+                                 IntToStr(st.CurrentLineIndex + 1));
 }

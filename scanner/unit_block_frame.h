@@ -6,6 +6,7 @@
 // whose marker begins at the column of the entry line's "[": nested tables close with the
 // same text further to the right, so only the column tells the unit's own closing line.
 #include <string>
+#include <string_view>
 
 #include "model/analysis_state.h"
 #include "model/records.h"
@@ -20,8 +21,8 @@ std::string TakeIndent(TAnalysisState& st);
 // The value after a key of keyLength characters found at pos (1-based) in line.
 // A bare number drops the line's last character (the trailing comma); a quoted text drops
 // the last two (the closing quote and the comma). Neither looks at what it drops.
-std::string CutBareValue(const std::string& line, int pos, int keyLength);
-std::string CutQuotedValue(const std::string& line, int pos, int keyLength);
+std::string CutBareValue(std::string_view line, int pos, int keyLength);
+std::string CutQuotedValue(std::string_view line, int pos, int keyLength);
 
 // Converts valueText to the unit ID. On success logs label + valueText + "' (" + id + ")"
 // and stores the ID; when anything in that step fails, logs failLabel + valueText + "' :("

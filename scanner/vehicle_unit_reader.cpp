@@ -24,7 +24,7 @@ void ReadVehicleKeyLine(TAnalysisState& st, TVehicleScan& scan) {
   const std::string& line = st.CurrentLine;
   if (LineContains(kTacanTypeLine, line)) {
     scan.tacanFound = true;
-    Log(st, ">>>> Found 'TACAN' at line " + IntToStr(st.CurrentLineIndex + 1));
+    if (st.LogEnabled) Log(st, ">>>> Found 'TACAN' at line " + IntToStr(st.CurrentLineIndex + 1));
     scan.unit.SetIsTacan(true);
     scan.unit.SetType("TACAN_beacon");
     return;
@@ -37,14 +37,14 @@ void ReadVehicleKeyLine(TAnalysisState& st, TVehicleScan& scan) {
                     "the TACAN's ID             = '");
   } else if (LineContains(kNameKey, line)) {
     const std::string name = ResolveDictName(st, CutQuotedValue(line, Pos(kNameKey, line), 12));
-    Log(st, "the TACAN's name           = '" + name + "'");
+    if (st.LogEnabled) Log(st, "the TACAN's name           = '" + name + "'");
     scan.unit.SetName(name);
   } else if (LineContains(kXKey, line)) {
     scan.posX = StrToFloat(CutBareValue(line, Pos(kXKey, line), 8));
-    Log(st, "the TACAN's 'pos-x' is     = '" + CoordinateText(scan.posX) + "'");
+    if (st.LogEnabled) Log(st, "the TACAN's 'pos-x' is     = '" + CoordinateText(scan.posX) + "'");
   } else if (LineContains(kYKey, line)) {
     scan.posY = StrToFloat(CutBareValue(line, Pos(kYKey, line), 8));
-    Log(st, "the TACAN's 'pos-y' is     = '" + CoordinateText(scan.posY) + "'");
+    if (st.LogEnabled) Log(st, "the TACAN's 'pos-y' is     = '" + CoordinateText(scan.posY) + "'");
   }
 }
 
@@ -67,8 +67,8 @@ TMissionUnit ReadVehicleUnit(TAnalysisState& st, TAirbaseCatalogue& /*ab*/, int 
   // A beacon at the map origin is taken as one without a position.
   if (scan.tacanFound && !(scan.posX == 0.0 && scan.posY == 0.0)) {
     scan.unit.SetObjectPosition(TMapPosition{scan.posX, scan.posY});
-    Log(st, "the TACAN's 'position' is (x, y) = " + CoordinateText(scan.posX) + ", " +
-                CoordinateText(scan.posY));
+    if (st.LogEnabled) Log(st, "the TACAN's 'position' is (x, y) = " + CoordinateText(scan.posX) + ", " +
+                                   CoordinateText(scan.posY));
   }
   return scan.unit;
 }

@@ -1,14 +1,17 @@
 #include "ui/main_window.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -26,12 +29,15 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "run/process_archive.h"
+#include "ui/about_window.h"
 #include "ui/anchors.h"
 #include "ui/click_label.h"
 #include "ui/descriptions_window.h"
+#include "ui/instructions_window.h"
 #include "ui/key_preview.h"
 #include "ui/log_list.h"
 #include "ui/message_box.h"
+#include "ui/singleton.h"
 
 namespace {
 
@@ -81,6 +87,17 @@ QAction* MenuItem(QMenu* menu, const char* name, const char* caption, Qt::Key ke
   return action;
 }
 
+// The open dialog is kept for the next Open. What was typed into its file-name field goes
+// with the closed dialog: left there, the field's completer pops up over the main window
+// (and takes the keyboard) when the run changes the folder it follows, and the next Open
+// would append to the old name.
+void ForgetTypedName(QFileDialog* dialog) {
+  auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+  if (name == nullptr) return;
+  if (QCompleter* completer = name->completer()) completer->popup()->hide();
+  name->clear();
+}
+
 // The user's home folder with a trailing "/": the last-used folder before any archive.
 std::string HomeFolder() {
   std::string home = QDir::homePath().toStdString();
@@ -107,6 +124,14 @@ TfrmMainZovUriv::TfrmMainZovUriv(TShellPaths paths, std::shared_ptr<const IRegis
   BuildMenu();
   // The window previews every key before the focused control.
   keyPreview_ = new TKeyPreview(this, [this](int key, Qt::KeyboardModifiers shift) { FormKeyDown(key, shift); });
+  // The single-instance guard checks once the window has its caption and its components,
+  // before any create handler runs. A later copy renames this window "2nd instance",
+  // clears the application's ShowMainForm when it reached the first copy, and asks the
+  // application to end.
+  sglOnlyOne = new TSingleton(this);
+  sglOnlyOne->setObjectName("sglOnlyOne");
+  sglOnlyOne->SetIdentification("Brennick-155");
+  sglOnlyOne->Loaded();
   FLastUsed.clear();
 }
 
@@ -126,7 +151,7 @@ void TfrmMainZovUriv::BuildComponents() {
   const Qt::Edges leftBottom = Qt::LeftEdge | Qt::BottomEdge;
   const Qt::Edges topRight = Qt::TopEdge | Qt::RightEdge;
 
-  lblDalvenor = new TClickLabel("Brennick project, 2026", client);  // until the About window supplies it
+  lblDalvenor = new TClickLabel("lblDalvenor", client);  // FormShow gives it the About window's copyright
   lblDalvenor->setObjectName("lblDalvenor");
   lblDalvenor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   lblDalvenor->setCursor(Qt::WhatsThisCursor);
@@ -282,8 +307,7 @@ void TfrmMainZovUriv::FormCreate() {
 }
 
 void TfrmMainZovUriv::FormShow() {
-  // The credit label takes the About window's copyright caption once that window exists;
-  // until then it keeps its designed caption.
+  if (frmAbout_) lblDalvenor->setText(frmAbout_->lblCopyright->text());
 }
 
 void TfrmMainZovUriv::FormClose() {
@@ -322,8 +346,9 @@ void TfrmMainZovUriv::closeEvent(QCloseEvent* event) {
 void TfrmMainZovUriv::chkReduceSpamClick() { chkAirbaseInfo->setVisible(!chkReduceSpam->isChecked()); }
 
 void TfrmMainZovUriv::lblDalvenorClick() {
-  // The About window comes with its own work; until then its place shows a note.
-  Guarded([this] { ShowMessageBox(this, "Brennick for DCS World"); });
+  Guarded([this] {
+    if (frmAbout_) frmAbout_->exec();
+  });
 }
 
 void TfrmMainZovUriv::mnuExitClick() { close(); }
@@ -336,8 +361,9 @@ void TfrmMainZovUriv::RunArchive(const std::string& path) {
 
 void TfrmMainZovUriv::btnOpenClick() {
   Guarded([this] {
-    if (dlgOpenMission->exec() != QDialog::Accepted) return;
-    const QStringList files = dlgOpenMission->selectedFiles();
+    const bool accepted = dlgOpenMission->exec() == QDialog::Accepted;
+    const QStringList files = accepted ? dlgOpenMission->selectedFiles() : QStringList();
+    ForgetTypedName(dlgOpenMission);
     if (files.isEmpty()) return;
     st_.MissionPath = files.first().toStdString();
     FLastUsed = ExtractFilePath(st_.MissionPath);
@@ -428,16 +454,18 @@ void TfrmMainZovUriv::mnuToggleWordWrapClick() {
 }
 
 void TfrmMainZovUriv::mnuInstructionsClick() {
-  // The Instructions window comes with its own work; until then its place shows a note.
-  Guarded([this] { ShowMessageBox(this, "Instructions: see the README."); });
+  Guarded([this] {
+    if (frmInstructions_) frmInstructions_->exec();
+  });
 }
 
 void TfrmMainZovUriv::mnuAboutClick() {
   Guarded([this] {
+    const std::string changes = frmAbout_ ? frmAbout_->lblChanges->text().toStdString() : std::string();
     const std::string text = "Program: " + QString::fromStdString(ExeFileName()).toUpper().toStdString() +
                              " - Brennick" + "\nVersion: " + VersionText() + "\nUser: " + UserAtComputer() +
                              "\n\nPurpose: DCS mission file contents analysis." + "\n\nLatest changes:" + "\n" +
-                             /* the About window's lblChanges, once that window exists */ "";
+                             changes;
     ShowMessageBox(this, text);
   });
 }
@@ -582,9 +610,11 @@ void TfrmMainZovUriv::SetBusyCursor(bool busy) {
 
 void TfrmMainZovUriv::SetRepeatHint(const std::string& hint) { btnRepeat->setToolTip(QString::fromStdString(hint)); }
 
-// Stand-ins until the About window supplies these texts.
-std::string TfrmMainZovUriv::ExeFileName() const { return ExtractFileName(::ExeFileName()); }
+// The run's log header and the About message take these from the About window.
+std::string TfrmMainZovUriv::ExeFileName() const { return TfrmAbout::GetExeFileName(); }
 
-std::string TfrmMainZovUriv::UserAtComputer() const { return UserName() + "@" + ComputerName(); }
+std::string TfrmMainZovUriv::UserAtComputer() const { return TfrmAbout::GetUserAtComputer(); }
 
-std::string TfrmMainZovUriv::VersionText() const { return ""; }
+std::string TfrmMainZovUriv::VersionText() const {
+  return frmAbout_ ? frmAbout_->lblVersion->text().toStdString() : std::string();
+}

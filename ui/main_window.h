@@ -1,7 +1,9 @@
 #pragma once
 // The main window: the log, the tool buttons, the three options, the menu, the open
-// dialog, the status bar and the credit label. It owns the analysis state and the
-// airbase catalogue, implements the analysis host, and forwards its commands to the run.
+// dialog, the status bar, the credit label and the single-instance guard. It owns the
+// analysis state and the airbase catalogue, implements the analysis host (taking the
+// program's name, version and user from the About window), and forwards its commands to
+// the run.
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
@@ -24,6 +26,9 @@ class QToolButton;
 class TClickLabel;
 class TKeyPreview;
 class TLogListView;
+class TSingleton;
+class TfrmAbout;
+class TfrmInstructions;
 class TfrmMizDescr;
 
 // Where the shell keeps its files: the settings file and the executable's folder (the
@@ -65,7 +70,7 @@ public:
   QAction* mnuExit;
   QCheckBox* chkReduceSpam;
   QToolButton* btnShowDescr;
-  // sglOnlyOne: the single-instance guard comes with its own window work.
+  TSingleton* sglOnlyOne;
   QAction* mnuRepeat;
   QAction* N2;
   QAction* mnuShowDescr;
@@ -101,6 +106,11 @@ public:
   // The descriptions window, once it exists (the analysis fills it, Save reads it).
   void SetDescriptionsWindow(TfrmMizDescr* window) { frmMizDescr_ = window; }
   TfrmMizDescr* DescriptionsWindow() const { return frmMizDescr_; }
+  // The Instructions window (Help > Instructions shows it).
+  void SetInstructionsWindow(TfrmInstructions* window) { frmInstructions_ = window; }
+  // The About window: the credit label, Ctrl+Alt+V, the About message and the run's log
+  // header take their texts from it.
+  void SetAboutWindow(TfrmAbout* window) { frmAbout_ = window; }
 
   TAnalysisState& State() { return st_; }
   TAirbaseCatalogue& Catalogue() { return ab_; }
@@ -153,6 +163,8 @@ private:
   TAnalysisState st_;
   TAirbaseCatalogue ab_;
   TfrmMizDescr* frmMizDescr_ = nullptr;
+  TfrmInstructions* frmInstructions_ = nullptr;
+  TfrmAbout* frmAbout_ = nullptr;
   QLabel* statusText_ = nullptr;
   TKeyPreview* keyPreview_ = nullptr;
   bool busy_ = false;

@@ -169,6 +169,19 @@ TEST_F(AirbaseCoords, NearestAirbaseWeighsCustomLocationsLikeAirfields) {
   EXPECT_EQ(cat.NearestAirbase({5000, 0}), "Airfield (5.000 km)");  // "* ..." sorts first
 }
 
+TEST_F(AirbaseCoords, NearestAirbaseFollowsEveryChangeOfTheTable) {
+  Load("1;1;Airfield;0;0\n");
+  EXPECT_EQ(cat.NearestAirbase({900, 0}), "Airfield (0.900 km)");
+  cat.AddCustomLocation("FARP", {1000, 0});
+  EXPECT_EQ(cat.NearestAirbase({900, 0}), "* FARP (0.100 km)");
+  Load("1;1;Other;5000;0\n");  // a new file drops the custom locations
+  EXPECT_EQ(cat.NearestAirbase({900, 0}), "Other (4.100 km)");
+  cat.AirbaseCoords[Padded("Direct")] = {800, 0};  // a new entry put in by hand counts too
+  EXPECT_EQ(cat.NearestAirbase({900, 0}), "Direct (0.100 km)");
+  cat.Clear();
+  EXPECT_EQ(cat.NearestAirbase({900, 0}), "**");
+}
+
 TEST_F(AirbaseCoords, ReadsPointsButAnswersWithTheUsersDecimalSeparator) {
   TDecimalSeparatorScope comma(',');
   Load("1;1;Alpha;1500.25;-2.5;airfield\n2;2;Bravo;1,5;0;comma\n");

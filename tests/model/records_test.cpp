@@ -288,6 +288,11 @@ TEST(MissionCountryTest, CountsSumOverGroupsAndLists) {
   EXPECT_EQ(country.StaticUnitCount(), 2);
   EXPECT_EQ(country.UnitCount(), 4);
   EXPECT_EQ(country.GetGroup(2, catStatic).GetName(), "tent");
+  // The counts follow each group added, whatever the category.
+  country.AddGroup(GroupWithUnits("tents", 3), catStatic);
+  country.AddGroup(GroupWithUnits("lost", 2), 5);
+  EXPECT_EQ(country.StaticUnitCount(), 5);
+  EXPECT_EQ(country.UnitCount(), 7);
 }
 
 TEST(MissionCountryTest, GroupOutOfRangeIsAnInvalidDefaultGroup) {
@@ -342,6 +347,13 @@ TEST(CoalitionTest, CountriesAreKeptInOrderAsCopies) {
   EXPECT_EQ(coalition.GetCountry(2).GetName(), "Russia");
   EXPECT_EQ(coalition.GetCountry(0).GetName(), "invalid");
   EXPECT_EQ(coalition.GetCountry(3).GetName(), "invalid");
+  // The views show the same records, and the same placeholders out of range.
+  EXPECT_EQ(&coalition.CountryAt(1), &coalition.CountryAt(1));
+  EXPECT_EQ(coalition.CountryAt(0).GetName(), "invalid");
+  EXPECT_EQ(coalition.CountryAt(3).GetName(), "invalid");
+  EXPECT_EQ(coalition.CountryAt(1).GroupAt(1, catPlane).GetName(), "g");
+  EXPECT_EQ(coalition.CountryAt(1).GroupAt(2, catPlane).GetName(), "invalid");
+  EXPECT_EQ(coalition.CountryAt(1).GroupAt(1, 5).GetName(), "invalid");
 
   TMissionCountry copy = coalition.GetCountry(1);
   copy.AddGroup(GroupWithUnits("h", 1), catPlane);

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include "platform/errors.h"
@@ -62,6 +64,11 @@ TEST(StringList, SplitsAtEveryLineBreakKind) {
       {"\n", {""}},
       {"a\r\n\r\n", {"a", ""}},
       {"  x = 1,\r\n", {"  x = 1,"}},
+      {"a\rb\rc", {"a", "b", "c"}},  // carriage returns only
+      {"a\rb\rc\nd", {"a", "b", "c", "d"}},  // lone returns before a line feed
+      {"\r", {""}},
+      {"\r\n", {""}},
+      {"a\r\nb\rc\nd\r", {"a", "b", "c", "d"}},
   };
   for (const auto& c : cases) EXPECT_EQ(LinesOf(c.bytes), c.expected) << testing::PrintToString(c.bytes);
 }
@@ -114,6 +121,41 @@ TEST(StringList, IndexOutsideListThrowsWithIndexInMessage) {
   EXPECT_THROW((void)list.Get(0), EStringListError);
 }
 
+TEST(StringList, ReplacedAndAddedLinesLeaveTheOthersAlone) {
+  TStringList list;
+  list.SetText("mission = \r\n{\n}");
+  list.Put(1, std::string(100, 'x'));  // longer than the line it replaces
+  for (int i = 0; i < 1000; ++i) list.Add("line " + std::to_string(i));
+  list.Put(2, "");
+  EXPECT_EQ(list[0], "mission = ");
+  EXPECT_EQ(list[1], std::string(100, 'x'));
+  EXPECT_EQ(list[2], "");
+  EXPECT_EQ(list[1002], "line 999");
+  EXPECT_EQ(list.Count(), 1003);
+}
+
+TEST(StringList, CopiesAndMovesKeepTheLinesAndGetTheirOwnVersion) {
+  TStringList list;
+  list.SetText("a\nb\n");
+  const auto loaded = list.Version();
+  TStringList copy = list;
+  EXPECT_EQ(copy.Lines(), list.Lines());
+  EXPECT_NE(copy.Version(), loaded);
+  EXPECT_EQ(list.Version(), loaded);  // reading changes nothing
+  TStringList moved = std::move(copy);
+  EXPECT_EQ(moved.Lines(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(copy.Count(), 0);  // NOLINT: a moved-from list is empty
+  copy = moved;
+  EXPECT_EQ(copy.Lines(), moved.Lines());
+  EXPECT_NE(copy.Version(), moved.Version());
+  for (auto change : {+[](TStringList& l) { l.Add("c"); }, +[](TStringList& l) { l.Put(0, "z"); },
+                      +[](TStringList& l) { l.Clear(); }, +[](TStringList& l) { l.SetText("q"); }}) {
+    const auto before = list.Version();
+    change(list);
+    EXPECT_NE(list.Version(), before);
+  }
+}
+
 TEST_F(StringListFiles, LoadReadsFileWithSameRulesAsText) {
   WriteBytes("m.txt", "\xEF\xBB\xBFmission = \r\n{\r\n}\r\n");
   TStringList list;
@@ -122,6 +164,23 @@ TEST_F(StringListFiles, LoadReadsFileWithSameRulesAsText) {
   WriteBytes("empty.txt", "");
   list.LoadFromFile(PathOf("empty.txt"));
   EXPECT_EQ(list.Count(), 0);
+}
+
+TEST_F(StringListFiles, LoadReadsAFileWithoutAKnownSize) {
+  // A named pipe reports no size: the reader takes what comes until its end.
+  const std::string fifo = PathOf("pipe");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::string bytes;
+  for (int i = 0; i < 20000; ++i) bytes += "line " + std::to_string(i) + "\r\n";
+  std::thread writer([&] {
+    std::ofstream out(fifo, std::ios::binary);
+    out << bytes;
+  });
+  TStringList list;
+  list.LoadFromFile(fifo);
+  writer.join();
+  ASSERT_EQ(list.Count(), 20000);
+  EXPECT_EQ(list[19999], "line 19999");
 }
 
 TEST_F(StringListFiles, LoadOfMissingFileThrowsAndEmptiesList) {

@@ -3,11 +3,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTimer>
@@ -19,8 +22,11 @@
 #include "platform/paths.h"
 #include "support/corpus.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/about_window.h"
 #include "ui/click_label.h"
+#include "ui/instructions_window.h"
 #include "ui/log_list.h"
+#include "ui/singleton.h"
 
 namespace {
 
@@ -412,24 +418,139 @@ TEST_F(MainWindow, ClearEmptiesTheLogListsAndMemosButKeepsTheLabels) {
   EXPECT_TRUE(LogLines().empty());
 }
 
-TEST_F(MainWindow, AboutShowsOneMessageWithTheProgramAndUserLines) {
+// ---- the About and Instructions windows -------------------------------------------------
+
+// Runs action and answers the modal window it opens the way a user does: the About
+// window's OK button, the close box of any other. Returns the window that was modal, or
+// nullptr when action opened none.
+QWidget* ModalShownBy(const std::function<void()>& action) {
+  QWidget* shown = nullptr;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) return;
+    shown = modal;
+    if (auto* about = qobject_cast<TfrmAbout*>(modal)) QTest::mouseClick(about->Button1, Qt::LeftButton);
+    else modal->close();
+  });
+  closer.start(20);
+  action();
+  closer.stop();
+  return shown;
+}
+
+TEST_F(MainWindow, TheCreditLabelShowsTheAboutWindowsCopyrightOnceShown) {
+  CreateWindows();
+  EXPECT_EQ(main->lblDalvenor->text().toStdString(), "lblDalvenor");  // its designed caption
+  ShowMain();
+  EXPECT_EQ(main->lblDalvenor->text().toStdString(), "Brennick project, 2026");
+  EXPECT_EQ(main->lblDalvenor->text(), about->lblCopyright->text());
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MainWindow, TheCreditLabelAndCtrlAltVShowTheAboutWindowModally) {
+  CreateWindows();
+  ShowMain();
+  struct Case {
+    const char* how;
+    std::function<void()> action;
+  };
+  const Case cases[] = {
+      {"click on the credit label", [&] { QTest::mouseClick(main->lblDalvenor, Qt::LeftButton); }},
+      {"Ctrl+Alt+V", [&] { QTest::keyClick(main->lstAnalysis, Qt::Key_V, CtrlAlt); }},
+      {"Ctrl+Shift+Alt+V", [&] { QTest::keyClick(main->lstAnalysis, Qt::Key_V, CtrlAlt | Qt::ShiftModifier); }},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ModalShownBy(c.action), about.get()) << c.how;
+    EXPECT_FALSE(about->isVisible()) << c.how;
+  }
+  // While a run has the credit label disabled, a click on it opens nothing.
+  main->SetCommandsEnabled(false);
+  EXPECT_EQ(ModalShownBy([&] { QTest::mouseClick(main->lblDalvenor, Qt::LeftButton); }), nullptr);
+  main->SetCommandsEnabled(true);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MainWindow, TheInstructionsCommandShowsTheInstructionsWindowModally) {
+  CreateWindows();
+  ShowMain();
+  const std::function<void()> ways[] = {
+      [&] { QTest::keyClick(main->windowHandle(), Qt::Key_I, CtrlAlt); },          // the menu's shortcut
+      [&] { QTest::keyClick(main->lstAnalysis, Qt::Key_I, CtrlAlt | Qt::ShiftModifier); },  // the key handler
+      [&] { main->mnuInstructions->trigger(); },
+  };
+  for (const auto& way : ways) {
+    EXPECT_EQ(ModalShownBy(way), instructions.get());
+    EXPECT_FALSE(instructions->isVisible());
+  }
+  EXPECT_EQ(instructions->lstInstructions->document()->blockCount(), 34);
+  // It keeps its place in the program's settings file.
+  EXPECT_NE(folder.Read("brennick.ini").find("[INSTR]"), std::string::npos);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MainWindow, AboutShowsOneMessageWithTheAboutWindowsTexts) {
   CreateWindows();
   ShowMain();
   QTest::keyClick(main->lstAnalysis, Qt::Key_A, CtrlAlt);
+  main->mnuAbout->trigger();
+  ASSERT_EQ(messages.size(), 2u);
+  // The test program has no version block; the About window describes the program's
+  // executable, while the executable's name is the running one's.
+  const std::string expected = "Program: TEST_UI - Brennick\nVersion: 2.3.11.323\nUser: " +
+                               TfrmAbout::GetUserAtComputer() +
+                               "\n\nPurpose: DCS mission file contents analysis.\n\nLatest changes:\n"
+                               "Added mission date and start time.";
+  EXPECT_EQ(messages[0].text, expected);
+  EXPECT_EQ(messages[1].text, expected);
+  EXPECT_EQ(messages[0].kind, TMessageKind::Information);
+  EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 7);
+}
+
+TEST_F(MainWindow, TheRunsLogHeaderNamesProgramVersionAndUser) {
+  const std::string archive = folder.PathOf("header/Draw_tool_test.miz");
+  std::filesystem::create_directories(folder.PathOf("header"));
+  std::filesystem::copy_file(corpus::ArchivePath("Draw_tool_test.miz"), archive);
+  CreateWindows(std::make_shared<TLinuxRegistry>());
+  ShowMain();
+  main->State().MissionPath = archive;
+  main->btnRepeatClick();
+  const Strings log = LogLines();
+  const std::string rule = "//" + std::string(65, '-');
+  const auto header = std::find(log.begin(), log.end(), rule);
+  ASSERT_GE(std::distance(header, log.end()), 6);
+  EXPECT_EQ(Strings(header, header + 6),
+            Strings({rule, "Program: TEST_UI - Brennick", "Version: 2.3.11.323",
+                     "User:    " + TfrmAbout::GetUserAtComputer(), rule, "Mission file : 'Draw_tool_test.miz'"}));
+  EXPECT_NE(TfrmAbout::GetUserAtComputer().find('@'), std::string::npos);
+}
+
+TEST_F(MainWindow, AnAboutWindowWithoutVersionBlockLendsItsDesignedCaptions) {
+  // The About window's create handler stops at the missing block: the error is shown, and
+  // the rest of the shell reads the labels' designed captions.
+  const std::string plain = folder.Write("plain", MakeElfFile({{".text", "code"}}));
+  CreateWindows(std::make_shared<TFakeRegistry>(), plain);
   ASSERT_EQ(messages.size(), 1u);
-  const std::string& text = messages[0].text;
-  const std::string exe = QString::fromStdString(ExtractFileName(ExeFileName())).toUpper().toStdString();
-  EXPECT_EQ(text.rfind("Program: " + exe + " - Brennick\nVersion: ", 0), 0u) << text;
-  EXPECT_NE(text.find("\nUser: " + UserName() + "@" + ComputerName() +
-                      "\n\nPurpose: DCS mission file contents analysis.\n\nLatest changes:\n"),
-            std::string::npos)
-      << text;
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 7);
-  // The credit label and Ctrl+Alt+V lead to the About window's place.
-  QTest::mouseClick(main->lblDalvenor, Qt::LeftButton);
-  QTest::keyClick(main->lstAnalysis, Qt::Key_V, CtrlAlt);
-  QTest::keyClick(main->lstAnalysis, Qt::Key_I, CtrlAlt);
-  EXPECT_EQ(messages.size(), 4u);
+  EXPECT_EQ(messages[0].kind, TMessageKind::Error);
+  EXPECT_EQ(messages[0].text, "The file holds no version information");
+  ShowMain();
+  EXPECT_EQ(main->lblDalvenor->text().toStdString(), "lblCopyright");
+  EXPECT_EQ(main->VersionText(), "lblVersion");
+  main->mnuAboutClick();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_NE(messages[1].text.find("\nVersion: lblVersion\n"), std::string::npos) << messages[1].text;
+  EXPECT_TRUE(messages[1].text.ends_with("\n\nLatest changes:\nlblChanges")) << messages[1].text;
+}
+
+TEST_F(MainWindow, HoldsItsSingleInstanceGuard) {
+  CreateWindows();
+  ASSERT_NE(main->sglOnlyOne, nullptr);
+  EXPECT_EQ(main->findChild<TSingleton*>("sglOnlyOne"), main->sglOnlyOne);
+  EXPECT_EQ(main->sglOnlyOne->Identification().toStdString(), "Brennick-155");
+  EXPECT_FALSE(main->sglOnlyOne->AlreadyRunning());
+  EXPECT_TRUE(QFile::exists(TSingleton::LockFilePath("Brennick-155")));
+  EXPECT_EQ(main->windowTitle().toStdString(), "Brennick for DCS World");
+  EXPECT_TRUE(App().ShowMainForm);
 }
 
 TEST_F(MainWindow, ExitClosesTheWindow) {
@@ -622,6 +743,12 @@ TEST_F(MainWindow, OpenRunsTheChosenArchive) {
   EXPECT_EQ(main->dlgOpenMission->directory().absolutePath().toStdString(), folder.PathOf("open"));
   const Strings log = LogLines();
   EXPECT_NE(std::find(log.begin(), log.end(), "Done!"), log.end());
+  // The typed name went with the closed dialog: no completer of it pops up over the
+  // window, and the next Open starts from an empty field.
+  const auto* typed = main->dlgOpenMission->findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(typed, nullptr);
+  EXPECT_TRUE(typed->text().isEmpty());
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   // Repeat runs it again from an empty log.
   main->btnRepeatClick();
   const Strings again = LogLines();

@@ -1,8 +1,9 @@
 #pragma once
 // What the window tests share: one application object, message boxes answered by a hook
 // that records them, a scratch folder holding the settings file and the executable's
-// folder, the main window with its descriptions window created the way the program
-// creates them, and the current directory put back after every test.
+// folder, a private runtime folder for the single-instance guard, the program's four
+// windows created the way the program creates them, and the current directory put back
+// after every test.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,10 +16,16 @@
 #include <string>
 #include <vector>
 
+#include <stdlib.h>
+
 #include "platform/registry.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_environment.h"
+#include "tests/support/version_files.h"
+#include "ui/about_window.h"
 #include "ui/application.h"
 #include "ui/descriptions_window.h"
+#include "ui/instructions_window.h"
 #include "ui/log_list.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
@@ -44,6 +51,26 @@ private:
   std::optional<std::string> folder_;
 };
 
+// The user's runtime folder for one test (private, as the desktop makes it, and with a
+// short path: the guard's socket lives there), removed afterwards.
+class TRuntimeFolder {
+public:
+  TRuntimeFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "brt-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~TRuntimeFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  TRuntimeFolder(const TRuntimeFolder&) = delete;
+  TRuntimeFolder& operator=(const TRuntimeFolder&) = delete;
+  const std::string& Path() const { return path_; }
+
+private:
+  std::string path_;
+};
+
 struct TShownMessage {
   TMessageKind kind;
   std::string text;
@@ -53,12 +80,19 @@ class UiTest : public ::testing::Test {
 protected:
   UiTest() : savedDir_(std::filesystem::current_path()) {
     App();
+    // The single-instance guard of every main window made here sees only this test's
+    // folder: never a running copy of the program, nor a window of another test.
+    EXPECT_FALSE(runtime_.Path().empty());
+    environment_.Set("XDG_RUNTIME_DIR", runtime_.Path().c_str());
     previousHook_ = SetMessageBoxHook([this](TMessageKind kind, const std::string& text) {
       messages.push_back({kind, text});
     });
   }
   ~UiTest() override {
+    // In the reverse order of their creation, as the application destroys them.
+    about.reset();
     descr.reset();
+    instructions.reset();
     main.reset();
     SetMessageBoxHook(previousHook_);
     std::error_code ignored;
@@ -67,12 +101,22 @@ protected:
 
   TShellPaths Paths() const { return {folder.PathOf("brennick.ini"), folder.Path() + "exe/"}; }
 
-  // The two windows as the program makes them: construction, then each FormCreate.
-  void CreateWindows(std::shared_ptr<const IRegistry> registry = std::make_shared<TFakeRegistry>()) {
+  // The four windows in the program's order, as the application makes them: each one
+  // constructed, then its FormCreate run with its errors shown. The About window
+  // describes aboutExe: the program's executable, since the test program has no version
+  // block of its own.
+  void CreateWindows(std::shared_ptr<const IRegistry> registry = std::make_shared<TFakeRegistry>(),
+                     const std::string& aboutExe = ProgramPath()) {
     main = std::make_unique<TfrmMainZovUriv>(Paths(), std::move(registry));
-    main->FormCreate();
+    RunGuarded([this] { main->FormCreate(); });
+    instructions = std::make_unique<TfrmInstructions>(main->Paths().SettingsFile);
+    RunGuarded([this] { instructions->FormCreate(); });
+    main->SetInstructionsWindow(instructions.get());
     descr = std::make_unique<TfrmMizDescr>(*main);
-    descr->FormCreate();
+    RunGuarded([this] { descr->FormCreate(); });
+    about = std::make_unique<TfrmAbout>(aboutExe);
+    RunGuarded([this] { about->FormCreate(); });
+    main->SetAboutWindow(about.get());
   }
   void ShowMain() {
     main->show();
@@ -115,10 +159,14 @@ protected:
     return texts;
   }
 
+  TRuntimeFolder runtime_;
+  TEnvironmentGuard environment_;
   TScratchFolder folder{"brennick-ui"};
   std::vector<TShownMessage> messages;
   std::unique_ptr<TfrmMainZovUriv> main;
+  std::unique_ptr<TfrmInstructions> instructions;
   std::unique_ptr<TfrmMizDescr> descr;
+  std::unique_ptr<TfrmAbout> about;
   bool dragAccepted = false;
   bool dropAccepted = false;
 
