@@ -24,8 +24,11 @@
 #include "tests/e2e/saved_outputs.h"
 #include "tests/support/corpus.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_environment.h"
+#include "ui/about_window.h"
 #include "ui/application.h"
 #include "ui/descriptions_window.h"
+#include "ui/instructions_window.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 
@@ -64,13 +67,26 @@ e2e::TMissionCensus CensusOf(const std::string& archive) {
   return e2e::TakeCensus(e2e::TLuaReader(text).ReadAssignment());
 }
 
+std::string Joined(const std::vector<std::string>& problems) {
+  std::string text;
+  for (const std::string& p : problems) text += "\n  " + p;
+  return text;
+}
+
 class Corpus : public ::testing::Test {
 protected:
   Corpus() : savedDir_(fs::current_path()) {
+    // The single-instance guard sees only this test's runtime folder, never a running
+    // copy of the program.
+    EXPECT_FALSE(runtime_.Path().empty());
+    environment_.Set("XDG_RUNTIME_DIR", runtime_.Path().c_str());
     previousHook_ = SetMessageBoxHook([this](TMessageKind, const std::string& text) { messages_.push_back(text); });
   }
   ~Corpus() override {
+    // In the reverse order of their creation, as the application destroys them.
+    about_.reset();
     descr_.reset();
+    instructions_.reset();
     main_.reset();
     SetMessageBoxHook(previousHook_);
     std::error_code ignored;
@@ -86,17 +102,25 @@ protected:
     return scratch_.Path();
   }
 
-  // The program's two windows, made as the program makes them, with the settings file in
-  // the scratch folder and the airbase tables beside the test executable.
+  // The program's four windows, made in the program's order, with the settings file in
+  // the scratch folder, the airbase tables beside the test executable and the About
+  // window reading the program built beside it.
   void CreateWindows() {
     TShellPaths paths = TShellPaths::OfExecutable();
     paths.SettingsFile = settings_.PathOf("brennick.ini");
     main_ = std::make_unique<TfrmMainZovUriv>(paths);
-    main_->FormCreate();
+    RunGuarded([this] { main_->FormCreate(); });
+    instructions_ = std::make_unique<TfrmInstructions>(paths.SettingsFile);
+    RunGuarded([this] { instructions_->FormCreate(); });
+    main_->SetInstructionsWindow(instructions_.get());
     descr_ = std::make_unique<TfrmMizDescr>(*main_);
-    descr_->FormCreate();
+    RunGuarded([this] { descr_->FormCreate(); });
+    about_ = std::make_unique<TfrmAbout>(paths.ExeFolder + "brennick");
+    RunGuarded([this] { about_->FormCreate(); });
+    main_->SetAboutWindow(about_.get());
     main_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main_.get()));
+    EXPECT_TRUE(messages_.empty()) << "message boxes at start: " << Joined(messages_);
   }
 
   // A real drop of one file on the main window; the run follows from the event loop.
@@ -114,20 +138,18 @@ protected:
 
   std::vector<std::string> messages_;
   std::unique_ptr<TfrmMainZovUriv> main_;
+  std::unique_ptr<TfrmInstructions> instructions_;
   std::unique_ptr<TfrmMizDescr> descr_;
+  std::unique_ptr<TfrmAbout> about_;
 
 private:
+  corpus::TTempDir runtime_;
+  TEnvironmentGuard environment_;
   TScratchFolder settings_{"brennick-corpus-settings"};
   TScratchFolder scratch_{"brennick-corpus"};
   fs::path savedDir_;
   TMessageBoxHook previousHook_;
 };
-
-std::string Joined(const std::vector<std::string>& problems) {
-  std::string text;
-  for (const std::string& p : problems) text += "\n  " + p;
-  return text;
-}
 
 TEST_F(Corpus, EveryArchiveIsDroppedRunAndSavedInOneWindow) {
   const std::string folder = CorpusFolder();
