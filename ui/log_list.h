@@ -3,8 +3,11 @@
 // of lines a trace run writes. Appended lines wait in a batch until control returns to
 // the event loop; then the batch becomes rows in one insertion and the newest line is
 // selected and scrolled to once. Reading the lines (Save) always sees every appended line.
+// Every line has the same height, so the view places a row by arithmetic: appending,
+// selecting and scrolling cost the same however many lines the list already shows (a
+// QListView lays out every row again after each insertion).
+#include <QAbstractItemView>
 #include <QAbstractListModel>
-#include <QListView>
 #include <string>
 #include <vector>
 
@@ -36,13 +39,33 @@ private:
   bool flushQueued_ = false;
 };
 
-class TLogListView : public QListView {
+class TLogListView : public QAbstractItemView {
   Q_OBJECT
 public:
   explicit TLogListView(QWidget* parent = nullptr);
   TLogListModel* LogModel() const { return model_; }
 
+  QRect visualRect(const QModelIndex& index) const override;
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+  QModelIndex indexAt(const QPoint& point) const override;
+
+protected:
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  int horizontalOffset() const override { return 0; }
+  int verticalOffset() const override;
+  bool isIndexHidden(const QModelIndex&) const override { return false; }
+  void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags flags) override;
+  QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+  void updateGeometries() override;
+  void rowsInserted(const QModelIndex& parent, int start, int end) override;
+  void reset() override;
+  void paintEvent(QPaintEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+
 private:
   void SelectNewestLine();
+  int RowHeight() const;
+  int FirstVisibleRow() const;
+  int VisibleRows() const;  // rows that fit the viewport entirely (at least 1)
   TLogListModel* model_;
 };
