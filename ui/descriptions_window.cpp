@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QStyle>
@@ -208,7 +209,42 @@ QLabel* TfrmMizDescr::Label(TDescrLabel label) const {
   return lblMizName;
 }
 
+void TfrmMizDescr::AddMemoLine(TDescrMemo memo, const QString& line) {
+  pendingLines_[static_cast<size_t>(memo)].append(line);
+  if (!flushQueued_) {
+    flushQueued_ = true;
+    QMetaObject::invokeMethod(this, [this] { FlushMemoLines(); }, Qt::QueuedConnection);
+  }
+}
+
+void TfrmMizDescr::ClearMemo(TDescrMemo memo) {
+  pendingLines_[static_cast<size_t>(memo)].clear();
+  Memo(memo)->clear();
+}
+
+void TfrmMizDescr::FlushMemoLines() const {
+  flushQueued_ = false;
+  for (TDescrMemo which : {TDescrMemo::Mission, TDescrMemo::Blues, TDescrMemo::Reds, TDescrMemo::Neutrals}) {
+    QStringList& lines = pendingLines_[static_cast<size_t>(which)];
+    if (lines.isEmpty()) continue;
+    QPlainTextEdit* memo = Memo(which);
+    // What appending the lines one by one gives: an append starts a new line unless the
+    // memo is still empty, so empty lines at the start of an empty memo leave no trace.
+    // The append below starts the first line's; the text starts each further one.
+    bool empty = memo->document()->isEmpty();
+    QString text;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      if (i > 0 && !empty) text += u'\n';
+      text += lines[i];
+      empty = empty && lines[i].isEmpty();
+    }
+    lines.clear();
+    if (!(memo->document()->isEmpty() && text.isEmpty())) memo->appendPlainText(text);
+  }
+}
+
 std::vector<std::string> TfrmMizDescr::MemoLines(TDescrMemo which) const {
+  FlushMemoLines();
   const QPlainTextEdit* memo = Memo(which);
   // All four memos have the size of the one on the page in front; the memos on the
   // hidden pages learn theirs only when their page is shown, so that one's width counts.

@@ -2,7 +2,9 @@
 // The descriptions window: the mission description and the three tasking texts on four
 // pages, four summary labels, and the word-wrap toggle. The analysis writes its labels
 // and memos through the main window; closing it only hides it.
+#include <QStringList>
 #include <QWidget>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,12 @@ public:
   void Close();
 
   QPlainTextEdit* Memo(TDescrMemo memo) const;
+  // The analysis's memo lines wait until control returns to the event loop (or until the
+  // memo is read or cleared) and then go into the memo in one edit: a memo lays out a
+  // line it gets on its own at once, lines it gets together only when it shows them.
+  void AddMemoLine(TDescrMemo memo, const QString& line);
+  void ClearMemo(TDescrMemo memo);
+  void FlushMemoLines() const;
   QLabel* Label(TDescrLabel label) const;
   // The memo's lines as the control reports them: with word wrap on, a paragraph wider
   // than the memo gives the pieces it shows; an empty last line is not reported; a line
@@ -66,4 +74,6 @@ private:
   TfrmMainZovUriv& main_;
   TKeyPreview* keyPreview_ = nullptr;
   bool laidOut_ = false;  // shown at least once, so the memos know their width
+  mutable std::array<QStringList, 4> pendingLines_;  // by TDescrMemo
+  mutable bool flushQueued_ = false;
 };

@@ -574,11 +574,11 @@ void TfrmMainZovUriv::SetLabelCaption(TDescrLabel label, const std::string& capt
 }
 
 void TfrmMainZovUriv::ClearMemo(TDescrMemo memo) {
-  if (frmMizDescr_) frmMizDescr_->Memo(memo)->clear();
+  if (frmMizDescr_) frmMizDescr_->ClearMemo(memo);
 }
 
 void TfrmMainZovUriv::AddMemoLine(TDescrMemo memo, const std::string& line) {
-  if (frmMizDescr_) frmMizDescr_->Memo(memo)->appendPlainText(QString::fromStdString(line));
+  if (frmMizDescr_) frmMizDescr_->AddMemoLine(memo, QString::fromStdString(line));
 }
 
 void TfrmMainZovUriv::Beep() { QApplication::beep(); }

@@ -194,6 +194,37 @@ TEST_F(DescriptionsWindow, WithWordWrapOnALongParagraphIsReportedAsItsShownPiece
   EXPECT_EQ(descr->MemoLines(TDescrMemo::Blues), Strings{paragraph});
 }
 
+// The analysis's memo lines reach the memo together, once control returns to the event
+// loop or the memo is read; the memo then holds exactly what one append per line gives.
+TEST_F(DescriptionsWindow, MemoLinesArriveTogetherAsOneAppendPerLineWouldLeaveThem) {
+  CreateWindows();
+  const std::vector<Strings> cases = {{"a"}, {"", "a"}, {"", "", ""}, {"a", "", "b", ""}, {"", "a", "", "b"}};
+  for (bool startEmpty : {true, false}) {
+    for (const Strings& lines : cases) {
+      QPlainTextEdit reference;
+      main->ClearMemo(TDescrMemo::Reds);
+      if (!startEmpty) {
+        reference.appendPlainText("before");
+        main->AddMemoLine(TDescrMemo::Reds, "before");
+        QCoreApplication::processEvents();  // the first batch goes in on its own
+      }
+      for (const std::string& line : lines) {
+        reference.appendPlainText(QString::fromStdString(line));
+        main->AddMemoLine(TDescrMemo::Reds, line);
+      }
+      QCoreApplication::processEvents();
+      EXPECT_EQ(descr->memReds->toPlainText(), reference.toPlainText())
+          << "start empty " << startEmpty << ", " << lines.size() << " lines";
+      EXPECT_EQ(descr->memReds->blockCount(), reference.blockCount());
+    }
+  }
+  // Lines still waiting are dropped by a clear and never reach the cleared memo.
+  main->AddMemoLine(TDescrMemo::Neutrals, "gone");
+  main->ClearMemo(TDescrMemo::Neutrals);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(descr->memNeutrals->toPlainText().isEmpty());
+}
+
 // ---- the trace-mode airbase dump on the toggle ----------------------------------------
 
 TEST_F(DescriptionsWindow, InTraceModeEveryToggleActionDumpsTheTestTheatre) {
