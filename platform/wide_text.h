@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+// Appends one code point as UTF-8.
+void AppendUtf8(std::string& out, char32_t code);
 // Invalid UTF-8 bytes become U+FFFD.
 std::u16string Utf8ToWide(std::string_view text);
 // Unpaired surrogates become U+FFFD.
