@@ -2,13 +2,17 @@
 #include "run/seven_zip.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
+#include <climits>
 
 #include "model/line_scanner.h"
 #include "platform/paths.h"
@@ -33,19 +37,55 @@ void SleepMilliseconds(long milliseconds) {
   }
 }
 
-// Waits for pid without blocking past deadline. True with status filled once it ended.
-bool WaitUntil(pid_t pid, std::chrono::steady_clock::time_point deadline, int& status, bool& failed) {
-  long pauseMs = 1;
+// A descriptor that becomes readable when pid ends (Linux 5.3 and later), or -1.
+int OpenProcessDescriptor(pid_t pid) {
+#ifdef SYS_pidfd_open
+  return static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+#else
+  (void)pid;
+  return -1;
+#endif
+}
+
+// Reaps pid if it has ended: 1 when it has, 0 while it runs, -1 when it cannot be waited for.
+int Reap(pid_t pid, int& status) {
   for (;;) {
     const pid_t done = waitpid(pid, &status, WNOHANG);
-    if (done == pid) return true;
-    if (done < 0 && errno != EINTR) {
+    if (done == pid) return 1;
+    if (done == 0) return 0;
+    if (errno != EINTR) return -1;
+  }
+}
+
+// Waits for pid without blocking past deadline. True with status filled once it ended.
+// The wait sleeps on the process's own descriptor, so the run goes on the moment 7-Zip
+// ends; where the kernel has none, it looks again after growing pauses.
+bool WaitUntil(pid_t pid, std::chrono::steady_clock::time_point deadline, int& status, bool& failed) {
+  const int descriptor = OpenProcessDescriptor(pid);
+  struct Closer {
+    int fd;
+    ~Closer() {
+      if (fd >= 0) close(fd);
+    }
+  } closer{descriptor};
+  long pauseMs = 1;
+  for (;;) {
+    const int reaped = Reap(pid, status);
+    if (reaped == 1) return true;
+    if (reaped < 0) {
       failed = true;
       return false;
     }
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    SleepMilliseconds(pauseMs);
-    if (pauseMs < 20) pauseMs *= 2;
+    const auto left = deadline - std::chrono::steady_clock::now();
+    if (left <= std::chrono::steady_clock::duration::zero()) return false;
+    if (descriptor >= 0) {
+      const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+      pollfd ended{descriptor, POLLIN, 0};
+      poll(&ended, 1, static_cast<int>(std::min<decltype(ms)>(ms, INT_MAX)));
+    } else {
+      SleepMilliseconds(pauseMs);
+      if (pauseMs < 20) pauseMs *= 2;
+    }
   }
 }
 
