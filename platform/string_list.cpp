@@ -9,6 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/errors.h"
 #include "platform/wide_text.h"
 
@@ -51,6 +55,32 @@ std::string Utf16ToUtf8(const std::string& bytes, size_t start, bool bigEndian) 
   }
   if (i < n) AppendUtf8(out, 0xFFFD);
   return out;
+}
+
+// The line feeds in text[start ..]. std::count widens every byte on its way to the sum;
+// here sixteen bytes are compared at once and counted in byte lanes, which are summed
+// before they can overflow.
+size_t CountLineFeeds(const std::string& text, size_t start) {
+  const char* p = text.data() + start;
+  size_t left = text.size() - start;
+  size_t total = 0;
+#if defined(__SSE2__)
+  const __m128i lineFeed = _mm_set1_epi8('\n');
+  while (left >= 16) {
+    const size_t blocks = std::min<size_t>(left / 16, 255);
+    __m128i lanes = _mm_setzero_si128();
+    for (size_t b = 0; b < blocks; ++b) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + b * 16));
+      lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(bytes, lineFeed));
+    }
+    const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+    total += static_cast<size_t>(_mm_cvtsi128_si32(sums)) +
+             static_cast<size_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums)));
+    p += blocks * 16;
+    left -= blocks * 16;
+  }
+#endif
+  return total + static_cast<size_t>(std::count(p, p + left, '\n'));
 }
 
 // Marks the lines of text_[start ..] at CR LF, LF or a lone CR; a break at the very end
@@ -170,7 +200,7 @@ void TStringList::TakeText(std::string&& text, size_t start) {
   text_ = std::move(text);
   // One span per line break, and the last line: counted first, so the spans are
   // allocated once.
-  const size_t breaks = static_cast<size_t>(std::count(text_.begin() + static_cast<long>(start), text_.end(), '\n'));
+  const size_t breaks = CountLineFeeds(text_, start);
   spans_.reserve(breaks + 1);
   SplitLines(text_, start, [&](size_t at, size_t length) {
     spans_.push_back(TSpan{static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(length)});
