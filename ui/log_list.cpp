@@ -1,8 +1,11 @@
 #include "ui/log_list.h"
 
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QMetaObject>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QStyle>
@@ -10,17 +13,65 @@
 #include <QStyleOptionViewItem>
 #include <algorithm>
 
+namespace {
+
+// Qt's raster painter hands a fill of more than about 95 rows to its worker threads and
+// waits for them. For the gradient groove of a tall scroll bar, waking them costs far more
+// than the fill itself: it was most of the price of appending a line to the log. The log's
+// scroll bar is therefore drawn by the application's style in bands of 64 rows, each into
+// an image of that height (whose edge bounds every fill; a clip would not, as the style
+// sets clips of its own) and then copied into place. The picture is the same.
+class TBandedScrollBarStyle : public QProxyStyle {
+public:
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget) const override {
+    const QRect area = option->rect;
+    if (control != CC_ScrollBar || (option->state & State_Horizontal) || area.height() <= kBand) {
+      QProxyStyle::drawComplexControl(control, option, painter, widget);
+      return;
+    }
+    const qreal ratio = widget ? widget->devicePixelRatioF() : 1.0;
+    QImage band(QSize(area.width(), kBand) * ratio, QImage::Format_ARGB32_Premultiplied);
+    band.setDevicePixelRatio(ratio);
+    for (int top = area.top(); top <= area.bottom(); top += kBand) {
+      band.fill(Qt::transparent);
+      {
+        QPainter bandPainter(&band);
+        bandPainter.setRenderHints(painter->renderHints());
+        bandPainter.setFont(painter->font());
+        bandPainter.translate(-area.left(), -top);
+        QProxyStyle::drawComplexControl(control, option, &bandPainter, widget);
+      }
+      const int height = std::min(kBand, area.bottom() - top + 1);
+      painter->drawImage(QRectF(area.left(), top, area.width(), height), band,
+                         QRectF(0, 0, area.width() * ratio, height * ratio));
+    }
+  }
+
+private:
+  static constexpr int kBand = 64;
+};
+
+}  // namespace
+
 TLogListModel::TLogListModel(QObject* parent) : QAbstractListModel(parent) {}
 
 void TLogListModel::Append(const std::string& line) {
   lines_.push_back(line);
-  if (!flushQueued_) {
-    flushQueued_ = true;
-    QMetaObject::invokeMethod(this, &TLogListModel::Flush, Qt::QueuedConnection);
-  }
+  QueueFlush();
 }
 
+void TLogListModel::QueueFlush() {
+  if (flushQueued_) return;
+  flushQueued_ = true;
+  QMetaObject::invokeMethod(this, &TLogListModel::Flush, Qt::QueuedConnection);
+}
+
+// The rows go at once; the view settles its scroll range with the next batch (an empty
+// one if no line follows), so a run that clears the list and fills it again moves the
+// range once, from the old lines to the new.
 void TLogListModel::Clear() {
+  QueueFlush();
   beginResetModel();
   lines_.clear();
   rows_ = 0;
@@ -30,11 +81,13 @@ void TLogListModel::Clear() {
 void TLogListModel::Flush() {
   flushQueued_ = false;
   const int count = Count();
-  if (count == rows_) return;
-  beginInsertRows(QModelIndex(), rows_, count - 1);
-  rows_ = count;
-  endInsertRows();
-  emit rowsCommitted();
+  const bool added = count > rows_;
+  if (added) {
+    beginInsertRows(QModelIndex(), rows_, count - 1);
+    rows_ = count;
+    endInsertRows();
+  }
+  emit batchCommitted(added);
 }
 
 int TLogListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
@@ -51,7 +104,15 @@ TLogListView::TLogListView(QWidget* parent) : QAbstractItemView(parent), model_(
   setSelectionBehavior(QAbstractItemView::SelectRows);
   // Like a list box: long lines are cut at the right edge, no horizontal scrolling.
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  connect(model_, &TLogListModel::rowsCommitted, this, &TLogListView::SelectNewestLine);
+  auto* scrollBarStyle = new TBandedScrollBarStyle;
+  scrollBarStyle->setParent(verticalScrollBar());
+  verticalScrollBar()->setStyle(scrollBarStyle);
+  connect(model_, &TLogListModel::batchCommitted, this, &TLogListView::BatchCommitted);
+}
+
+void TLogListView::BatchCommitted(bool linesAdded) {
+  updateGeometries();
+  if (linesAdded) SelectNewestLine();
 }
 
 void TLogListView::SelectNewestLine() {
@@ -60,13 +121,21 @@ void TLogListView::SelectNewestLine() {
   scrollTo(last, QAbstractItemView::PositionAtBottom);
 }
 
-// The height of a line of text as the style draws an item.
+// The height of a line of text as the style draws an item; asked for at every step of
+// placing rows, so kept until the font or the style changes.
 int TLogListView::RowHeight() const {
+  if (rowHeight_ > 0) return rowHeight_;
   QStyleOptionViewItem option;
   initViewItemOption(&option);
   option.features |= QStyleOptionViewItem::HasDisplay;
   option.text = QStringLiteral("Xg");
-  return std::max(1, style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height());
+  rowHeight_ = std::max(1, style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height());
+  return rowHeight_;
+}
+
+void TLogListView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) rowHeight_ = 0;
+  QAbstractItemView::changeEvent(event);
 }
 
 // The vertical scroll bar counts rows: its value is the top row.
@@ -143,11 +212,16 @@ QRegion TLogListView::visualRegionForSelection(const QItemSelection& selection) 
   return region;
 }
 
+// While a batch waits, the scroll range stays: it follows the rows when the batch comes
+// in. (Set to an emptied list's range in between, it hid the scroll bar only to show it
+// again, and the page was laid out and painted twice for each run.)
 void TLogListView::updateGeometries() {
-  const int visible = VisibleRows();
-  verticalScrollBar()->setRange(0, std::max(0, model_->rowCount() - visible));
-  verticalScrollBar()->setPageStep(visible);
-  verticalScrollBar()->setSingleStep(1);
+  if (!model_->BatchWaiting()) {
+    const int visible = VisibleRows();
+    verticalScrollBar()->setRange(0, std::max(0, model_->rowCount() - visible));
+    verticalScrollBar()->setPageStep(visible);
+    verticalScrollBar()->setSingleStep(1);
+  }
   QAbstractItemView::updateGeometries();
 }
 
@@ -160,6 +234,11 @@ void TLogListView::rowsInserted(const QModelIndex& parent, int start, int end) {
   viewport()->update(rows.intersected(viewport()->rect()));
 }
 
+// Rows are placed by arithmetic: laying them out is only setting the scroll range. (The
+// base class repaints the whole list here as well, on a timer after the change that
+// already asked for its own repaint: after every run the page was painted twice.)
+void TLogListView::doItemsLayout() { updateGeometries(); }
+
 void TLogListView::reset() {
   QAbstractItemView::reset();
   updateGeometries();
@@ -171,7 +250,9 @@ void TLogListView::reset() {
 void TLogListView::scrollContentsBy(int, int dy) { viewport()->scroll(0, dy * RowHeight()); }
 
 // A row is its text on one line, cut at the right edge, on the highlight colour while
-// selected, with the focus frame on the current row while the list has the focus.
+// selected, with the focus frame on the current row while the list has the focus. The
+// text is drawn from its baseline, clipped to the rows' text area: a line needs no
+// layout of its own.
 void TLogListView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   const int h = RowHeight(), first = FirstVisibleRow();
@@ -183,14 +264,19 @@ void TLogListView::paintEvent(QPaintEvent* event) {
   const bool focus = hasFocus();
   const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
   const QPalette::ColorGroup group = isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+  const int width = viewport()->width();
+  const QFontMetrics metrics = painter.fontMetrics();
+  const int baseline = (h - metrics.height()) / 2 + metrics.ascent();
+  const QRect textArea(margin, 0, std::max(0, width - 2 * margin), viewport()->height());
   for (int row = from; row <= to; ++row) {
     const QModelIndex index = model_->index(row);
-    const QRect rect(0, (row - first) * h, viewport()->width(), h);
+    const QRect rect(0, (row - first) * h, width, h);
     const bool selected = selectionModel()->isSelected(index);
     if (selected) painter.fillRect(rect, palette().brush(group, QPalette::Highlight));
     painter.setPen(palette().color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-    painter.drawText(rect.adjusted(margin, 0, -margin, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     model_->data(index).toString());
+    painter.setClipRect(textArea.intersected(rect));
+    painter.drawText(QPoint(margin, rect.top() + baseline), QString::fromUtf8(model_->Line(row)));
+    painter.setClipping(false);
     if (focus && index == current) {
       QStyleOptionFocusRect frame;
       frame.initFrom(this);

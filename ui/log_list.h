@@ -20,6 +20,8 @@ public:
   void Clear();
   // Turns the waiting lines into rows now (otherwise done from the event loop).
   void Flush();
+  // Lines or a clear wait for the next batch.
+  bool BatchWaiting() const { return flushQueued_; }
 
   // Every line, the waiting ones included, in order.
   int Count() const { return static_cast<int>(lines_.size()); }
@@ -30,13 +32,16 @@ public:
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 signals:
-  // A batch of lines became rows; the last row is the newest line.
-  void rowsCommitted();
+  // A batch came in: linesAdded when lines became rows (the last row is the newest
+  // line); a batch without lines follows a clear.
+  void batchCommitted(bool linesAdded);
 
 private:
   std::vector<std::string> lines_;  // UTF-8, as the analysis writes them
   int rows_ = 0;                    // how many of lines_ the view knows as rows
   bool flushQueued_ = false;
+
+  void QueueFlush();
 };
 
 class TLogListView : public QAbstractItemView {
@@ -59,13 +64,17 @@ protected:
   void updateGeometries() override;
   void rowsInserted(const QModelIndex& parent, int start, int end) override;
   void reset() override;
+  void doItemsLayout() override;
   void paintEvent(QPaintEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
+  void changeEvent(QEvent* event) override;
 
 private:
+  void BatchCommitted(bool linesAdded);
   void SelectNewestLine();
   int RowHeight() const;
   int FirstVisibleRow() const;
   int VisibleRows() const;  // rows that fit the viewport entirely (at least 1)
   TLogListModel* model_;
+  mutable int rowHeight_ = 0;  // 0 until measured
 };

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QScrollBar>
+#include <QStyle>
+#include <QImage>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
@@ -17,10 +20,12 @@ namespace {
 class LogList : public ::testing::Test {
 protected:
   LogList() {
-    ui_test::App();
     view.resize(445, 314);
     view.show();
   }
+  // The application first: the view below needs it (a filter that runs only these tests
+  // has no earlier test to make it).
+  const bool appMade_ = (ui_test::App(), true);
   TLogListView view;
   TLogListModel& model = *view.LogModel();
 };
@@ -142,6 +147,80 @@ TEST_F(LogList, ClicksAndKeysFindTheRowsWhereTheyAreShown) {
   QTest::keyClick(&view, Qt::Key_End);
   EXPECT_EQ(view.currentIndex().row(), 99);
   EXPECT_EQ(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
+}
+
+// Lets the event loop run until nothing more is pending (the scroll area shows or hides
+// its scroll bar on an event of its own, after the rows came in).
+void Settle() { QCoreApplication::processEvents(QEventLoop::AllEvents, 1000); }
+
+// Counts the events of one kind an object receives.
+class TEventCounter : public QObject {
+public:
+  TEventCounter(QObject* watched, QEvent::Type type) : type_(type) { watched->installEventFilter(this); }
+  int count = 0;
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == type_) ++count;
+    return false;
+  }
+
+private:
+  QEvent::Type type_;
+};
+
+// A run clears the list and fills it again before control returns to the event loop: the
+// page is then painted once, and the scroll bar stays shown throughout. A clear with no
+// line after it does empty the range.
+TEST_F(LogList, ARunThatClearsAndRefillsTheListPaintsThePageOnce) {
+  for (int i = 0; i < 600; ++i) model.Append("old line " + std::to_string(i));
+  Settle();
+  QScrollBar* bar = view.verticalScrollBar();
+  ASSERT_TRUE(bar->isVisible());
+
+  TEventCounter paints(view.viewport(), QEvent::Paint);
+  TEventCounter hides(bar, QEvent::Hide);
+  model.Clear();
+  EXPECT_EQ(model.rowCount(), 0);
+  for (int i = 0; i < 500; ++i) model.Append("new line " + std::to_string(i));
+  Settle();
+  EXPECT_EQ(paints.count, 1);
+  EXPECT_EQ(hides.count, 0);
+  EXPECT_TRUE(bar->isVisible());
+  EXPECT_EQ(bar->maximum(), 500 - view.viewport()->height() / view.visualRect(model.index(0)).height());
+  EXPECT_EQ(bar->value(), bar->maximum());
+  EXPECT_EQ(view.currentIndex().row(), 499);
+  EXPECT_EQ(view.indexAt(view.visualRect(model.index(499)).center()).data().toString(), "new line 499");
+
+  model.Clear();
+  Settle();
+  EXPECT_EQ(bar->maximum(), 0);
+  EXPECT_FALSE(bar->isVisible());
+  EXPECT_FALSE(view.currentIndex().isValid());
+}
+
+// The log's scroll bar is drawn in bands (see log_list.cpp); it must look exactly as the
+// application's style draws it in one go, in every state a long log puts it in.
+TEST_F(LogList, TheScrollBarLooksAsTheStyleDrawsIt) {
+  view.resize(445, 600);
+  QScrollBar* bar = view.verticalScrollBar();
+  QStyle* banded = bar->style();
+  ASSERT_NE(banded, QApplication::style());
+  for (const int lines : {60, 600, 60000}) {
+    model.Clear();
+    for (int i = 0; i < lines; ++i) model.Append("line " + std::to_string(i));
+    Settle();
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_GT(bar->height(), 200);
+    for (const int value : {0, bar->maximum() / 3, bar->maximum()}) {
+      bar->setValue(value);
+      const QImage inBands = bar->grab().toImage();
+      bar->setStyle(nullptr);
+      const QImage inOneGo = bar->grab().toImage();
+      bar->setStyle(banded);
+      EXPECT_EQ(inBands, inOneGo) << lines << " lines, value " << value;
+    }
+  }
 }
 
 }  // namespace
