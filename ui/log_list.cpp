@@ -15,10 +15,10 @@
 
 namespace {
 
-// Qt's raster painter hands a fill of more than about 95 rows to its worker threads and
-// waits for them. For the gradient groove of a tall scroll bar, waking them costs far more
+// Qt's raster painter hands a fill of 96 rows or more to its worker threads and waits for
+// them. For the gradient groove of a tall scroll bar, waking them costs far more
 // than the fill itself: it was most of the price of appending a line to the log. The log's
-// scroll bar is therefore drawn by the application's style in bands of 64 rows, each into
+// scroll bar is therefore drawn by the application's style in bands of 95 rows, each into
 // an image of that height (whose edge bounds every fill; a clip would not, as the style
 // sets clips of its own) and then copied into place. The picture is the same.
 class TBandedScrollBarStyle : public QProxyStyle {
@@ -49,15 +49,16 @@ public:
   }
 
 private:
-  static constexpr int kBand = 64;
+  static constexpr int kBand = 95;
 };
 
 }  // namespace
 
 TLogListModel::TLogListModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void TLogListModel::Append(const std::string& line) {
-  lines_.push_back(line);
+void TLogListModel::Append(std::string_view line) {
+  text_.append(line);
+  ends_.push_back(text_.size());
   QueueFlush();
 }
 
@@ -73,7 +74,8 @@ void TLogListModel::QueueFlush() {
 void TLogListModel::Clear() {
   QueueFlush();
   beginResetModel();
-  lines_.clear();
+  text_.clear();
+  ends_.clear();
   rows_ = 0;
   endResetModel();
 }
@@ -94,7 +96,8 @@ int TLogListModel::rowCount(const QModelIndex& parent) const { return parent.isV
 
 QVariant TLogListModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rows_) return {};
-  return QString::fromUtf8(lines_[static_cast<size_t>(index.row())]);
+  const std::string_view line = Line(index.row());
+  return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
 }
 
 TLogListView::TLogListView(QWidget* parent) : QAbstractItemView(parent), model_(new TLogListModel(this)) {
@@ -275,7 +278,9 @@ void TLogListView::paintEvent(QPaintEvent* event) {
     if (selected) painter.fillRect(rect, palette().brush(group, QPalette::Highlight));
     painter.setPen(palette().color(group, selected ? QPalette::HighlightedText : QPalette::Text));
     painter.setClipRect(textArea.intersected(rect));
-    painter.drawText(QPoint(margin, rect.top() + baseline), QString::fromUtf8(model_->Line(row)));
+    const std::string_view line = model_->Line(row);
+    painter.drawText(QPoint(margin, rect.top() + baseline),
+                     QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
     painter.setClipping(false);
     if (focus && index == current) {
       QStyleOptionFocusRect frame;

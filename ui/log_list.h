@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QAbstractListModel>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TLogListModel : public QAbstractListModel {
@@ -16,7 +17,7 @@ class TLogListModel : public QAbstractListModel {
 public:
   explicit TLogListModel(QObject* parent = nullptr);
 
-  void Append(const std::string& line);
+  void Append(std::string_view line);
   void Clear();
   // Turns the waiting lines into rows now (otherwise done from the event loop).
   void Flush();
@@ -24,9 +25,12 @@ public:
   bool BatchWaiting() const { return flushQueued_; }
 
   // Every line, the waiting ones included, in order.
-  int Count() const { return static_cast<int>(lines_.size()); }
-  const std::string& Line(int index) const { return lines_[static_cast<size_t>(index)]; }
-  const std::vector<std::string>& Lines() const { return lines_; }
+  int Count() const { return static_cast<int>(ends_.size()); }
+  std::string_view Line(int index) const {
+    const size_t i = static_cast<size_t>(index);
+    const size_t start = i == 0 ? 0 : ends_[i - 1];
+    return std::string_view(text_).substr(start, ends_[i] - start);
+  }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -37,7 +41,10 @@ signals:
   void batchCommitted(bool linesAdded);
 
 private:
-  std::vector<std::string> lines_;  // UTF-8, as the analysis writes them
+  // The lines back to back, UTF-8 as the analysis writes them, and where each ends: a
+  // trace run's hundreds of thousands of lines take no allocation each.
+  std::string text_;
+  std::vector<size_t> ends_;
   int rows_ = 0;                    // how many of lines_ the view knows as rows
   bool flushQueued_ = false;
 

@@ -403,7 +403,8 @@ void TfrmMainZovUriv::btnSaveClick() {
     Log(st_, "");
 
     TStringList logLines;
-    for (const std::string& line : lstAnalysis->LogModel()->Lines()) logLines.Add(line);
+    const TLogListModel& log = *lstAnalysis->LogModel();
+    for (int i = 0; i < log.Count(); ++i) logLines.Add(log.Line(i));
     logLines.SaveToFile(logName);
     st_.CsvLines.SaveToFile(csvName);
 
