@@ -219,7 +219,10 @@ void TfrmMizDescr::AddMemoLine(TDescrMemo memo, const QString& line) {
 
 void TfrmMizDescr::ClearMemo(TDescrMemo memo) {
   pendingLines_[static_cast<size_t>(memo)].clear();
-  Memo(memo)->clear();
+  // A run clears each memo twice (its clearing step, then the analysis): the second finds
+  // it empty, and clearing an empty document still builds it anew.
+  QPlainTextEdit* edit = Memo(memo);
+  if (!edit->document()->isEmpty()) edit->clear();
 }
 
 void TfrmMizDescr::FlushMemoLines() const {
