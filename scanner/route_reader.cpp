@@ -50,6 +50,7 @@ struct TPointKeyLines {
   int landing = -1;
   int linkUnit = -1;
   int airdrome = -1;
+  int closing = -1;  // the point's closing line, where the cursor stands while it is read
 };
 
 // What one walk over the route gathers for the four readings: the first beacon action,
@@ -134,7 +135,10 @@ void ScanRoute(const TAnalysisState& st, const std::string& routeEnd, TRouteScan
           scan.firstPointClosed = true;
           scan.firstPointAirborne = turningPoint && etaZero;
         }
-        if (point.departure >= 0 || point.landing >= 0) scan.points.push_back(point);
+        if (point.departure >= 0 || point.landing >= 0) {
+          point.closing = index;
+          scan.points.push_back(point);
+        }
         point = TPointKeyLines();
       }
     } else if (!inPoints) {
@@ -253,12 +257,17 @@ TMissionGroup ReadRouteAirfields(TAnalysisState& st, TAirbaseCatalogue& ab,
     StepPastEnd(st);
   }
 
+  // A broken value leaves the cursor on the closing line of its point.
   for (const TPointKeyLines& point : scan.points) {
-    if (point.departure >= 0) ReadDeparture(st, ab, point, group);
+    if (point.departure < 0) continue;
+    MoveTo(st, point.closing);
+    ReadDeparture(st, ab, point, group);
   }
   if (scan.endOfText) StepPastEnd(st);
   for (const TPointKeyLines& point : scan.points) {
-    if (point.landing >= 0) ReadLanding(st, ab, point, group);
+    if (point.landing < 0) continue;
+    MoveTo(st, point.closing);
+    ReadLanding(st, ab, point, group);
   }
 
   MoveTo(st, scan.endLine);
