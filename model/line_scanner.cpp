@@ -18,10 +18,6 @@ void AddCsvLine(TAnalysisState& st, const std::string& line) { st.CsvLines.Add(l
 // ---------------------------------------------------------------------------
 // Walking the mission text
 
-bool LineContains(std::string_view key, std::string_view line) {
-  return Pos(key, line) > 0;
-}
-
 std::string_view NextLine(TAnalysisState& st) {
   // The index moves before the read: past the end the list's index error leaves it at
   // the line count, and the scan relies on that error to stop.

@@ -14,8 +14,11 @@ void LogAlways(TAnalysisState& st, const std::string& line);
 // Appends a line to st.CsvLines; never gated.
 void AddCsvLine(TAnalysisState& st, const std::string& line);
 
-// True when key occurs anywhere in line (case-sensitive).
-bool LineContains(std::string_view key, std::string_view line);
+// True when key occurs anywhere in line (case-sensitive); an empty key is never found.
+// Asked of nearly every line, several times: inline, without the call into Pos.
+inline bool LineContains(std::string_view key, std::string_view line) {
+  return !key.empty() && line.find(key) != std::string_view::npos;
+}
 // Advances CurrentLineIndex first, then returns the line there. Past the end the
 // string list's EStringListError escapes: the index keeps the incremented value and the
 // caller's CurrentLine keeps its line. Callers assign the result to st.CurrentLine, whose

@@ -111,10 +111,10 @@ bool StartPositionCounts(const TMissionGroup& group) {
   return startType == stGround || startType == stGroundHot || startType == stAirborne;
 }
 
-void ReadAircraftKeyLine(TAnalysisState& st, const TMissionGroup& group, TAircraftScan& scan) {
+void ReadAircraftKeyLine(TAnalysisState& st, bool positionCounts, TAircraftScan& scan) {
   const std::string& line = st.CurrentLine;
   for (const TAircraftKey& k : kAircraftKeys) {
-    if (k.positional && !StartPositionCounts(group)) continue;
+    if (k.positional && !positionCounts) continue;
     if (!KeyAtColumn(line, k.key, scan.keyColumn)) continue;
     const int keyLength = static_cast<int>(k.key.size());
     std::string value;
@@ -131,6 +131,8 @@ TMissionUnit ReadAircraftUnit(TAnalysisState& st, TAirbaseCatalogue& /*ab*/, int
                               std::string endMarker, int endColumn, TMissionGroup& group) {
   TAircraftScan scan;
   std::string indent;
+  // The unit's lines leave the group's route alone: its start is looked at once.
+  const bool positionCounts = StartPositionCounts(group);
   while (!AtUnitBlockEnd(st, endMarker, endColumn)) {
     if (indent.empty()) {
       // From the entry line past the opening brace to the first key line.
@@ -139,7 +141,7 @@ TMissionUnit ReadAircraftUnit(TAnalysisState& st, TAirbaseCatalogue& /*ab*/, int
       indent = TakeIndent(st);
       scan.keyColumn = static_cast<int>(indent.size()) + 1;
     }
-    ReadAircraftKeyLine(st, group, scan);
+    ReadAircraftKeyLine(st, positionCounts, scan);
     st.CurrentLine = NextLine(st);
   }
   scan.unit.SetPosition(TMapPosition{scan.x, scan.y});

@@ -3,12 +3,9 @@
 #include "model/line_scanner.h"
 #include "platform/text.h"
 
-// Asked of nearly every line of the mission, so it looks at the column first and then only
-// at the text in front of it, where an earlier occurrence would have to begin.
-bool KeyAtColumn(std::string_view line, std::string_view key, int column) {
-  if (key.empty() || column < 1) return false;
-  const size_t at = static_cast<size_t>(column) - 1;
-  if (at >= line.size() || line.compare(at, key.size(), key) != 0) return false;
+// In front of a key there are mostly only blanks, so the key's first byte is looked for first.
+bool NoKeyBefore(std::string_view line, std::string_view key, size_t at) {
+  if (line.substr(0, at).find(key.front()) == std::string_view::npos) return true;
   return line.substr(0, at + key.size() - 1).find(key) == std::string_view::npos;
 }
 

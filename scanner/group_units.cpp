@@ -27,6 +27,7 @@ TMissionGroup ReadGroupUnits(TAnalysisState& st, TAirbaseCatalogue& ab,
   TMissionGroup result;
   int ordinal = 0;
   std::string indent;
+  std::string entryMark;  // the indent and the entry's "["
   int c = 0;
 
   // Only the closing line in the table's own column ends it.
@@ -38,9 +39,10 @@ TMissionGroup ReadGroupUnits(TAnalysisState& st, TAirbaseCatalogue& ab,
       const int p = Pos("[", st.CurrentLine);
       indent = Copy(st.CurrentLine, 1, p - 1);
       c = static_cast<int>(indent.size());
+      entryMark = indent + "[";
     }
 
-    if (LineContains(indent + "[", st.CurrentLine) && Pos("[", st.CurrentLine) == c + 1) {
+    if (LineContains(entryMark, st.CurrentLine) && Pos("[", st.CurrentLine) == c + 1) {
       ++ordinal;
       const int unitColumn = Pos("[", st.CurrentLine);
       // The marker carries the ordinal, not the number written in the entry line: the

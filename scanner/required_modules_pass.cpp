@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 
 #include "model/line_scanner.h"
 #include "platform/text.h"
@@ -24,11 +25,28 @@ void TakeModuleLine(TAnalysisState& st, TStringList& requiredModules) {
   requiredModules.Add(name);
 }
 
+// Steps on (the current line tested first) to the line holding the modules key. Missions
+// without the block are read to their end, so the lines are tested where they stand and
+// only the line reached becomes CurrentLine; past the last line the list's index error
+// leaves with CurrentLine on that last line, as stepping line by line does.
+void FindModulesLine(TAnalysisState& st) {
+  const int start = st.CurrentLineIndex;
+  const int lastLine = st.MissionLines.Count() - 1;
+  std::string_view line = st.CurrentLine;
+  bool found = LineContains(kModulesKey, line);
+  while (!found && st.CurrentLineIndex < lastLine) {
+    line = NextLine(st);
+    found = LineContains(kModulesKey, line);
+  }
+  if (st.CurrentLineIndex != start) st.CurrentLine = line;
+  if (!found) Advance(st);
+}
+
 }  // namespace
 
 void ReadRequiredModules(TAnalysisState& st, TStringList& requiredModules) {
   try {
-    while (!LineContains(kModulesKey, st.CurrentLine)) Advance(st);
+    FindModulesLine(st);
     if (LineContains(kNoModules, st.CurrentLine)) {
       Log(st, "No 'Mods' found!");
       Advance(st);

@@ -1,5 +1,8 @@
 #include "scanner/route_reader.h"
 
+#include <string_view>
+#include <vector>
+
 #include "model/line_scanner.h"
 #include "model/link_units.h"
 #include "model/start_types.h"
@@ -24,12 +27,6 @@ const std::string kLanding = "[\"action\"] = \"Landing\",";
 const std::string kPointsKey = "[\"points\"] = ";
 const std::string kPointsEnd = "}, -- end of [\"points\"]";
 
-// Every pass starts again at the route line.
-void ReturnTo(TAnalysisState& st, int index) {
-  st.CurrentLineIndex = index;
-  st.CurrentLine = st.MissionLines[index];
-}
-
 // The integer after key in the mission line at index, logged with that line's number.
 int ReadLoggedId(TAnalysisState& st, int index, const std::string& key, const std::string& label) {
   const int value = StrToInt(PlainValueOf(st.MissionLines[index], key));
@@ -41,41 +38,109 @@ void LogStatus(TAnalysisState& st, int code) {
   if (st.LogEnabled) Log(st, "Afb Status = " + StartTypeName(code));
 }
 
-// Keeps the index of the first line of a point's block that holds key (-1 while none has).
-void NoteKeyLine(const TAnalysisState& st, const std::string& key, int& index) {
-  if (index < 0 && LineContains(key, st.CurrentLine)) index = st.CurrentLineIndex;
-}
-
 // An entry line "[N] = " of the points table.
-bool IsPointEntry(const std::string& line) {
+bool IsPointEntry(std::string_view line) {
   return line.size() > 4 && line.compare(line.size() - 4, 4, "] = ") == 0 && LineContains("[", line);
 }
 
-// Editors write a route point's keys in no fixed order, so each pass reads them anywhere
-// in the point's own block: from its entry line "[N] = " in the points table to its
-// closing line "}, -- end of [N]" at the column of the entry's "[" (the tables nested in
-// a point close further right). Steps on from the route line: readLine sees every line
-// inside a point's block; endPoint is called on the point's closing line and returns
-// false to end the walk there. Otherwise the walk ends on the route's closing line.
-template <typename ReadLine, typename EndPoint>
-void WalkRoutePoints(TAnalysisState& st, const std::string& routeEnd, ReadLine readLine,
-                     EndPoint endPoint) {
+// The lines of one point that hold the keys of a departure or a landing (-1: none); for
+// each key the first line of the point's block that holds it.
+struct TPointKeyLines {
+  int departure = -1;
+  int landing = -1;
+  int linkUnit = -1;
+  int airdrome = -1;
+  int closing = -1;  // the point's closing line, where the cursor stands while it is read
+};
+
+// What one walk over the route gathers for the four readings: the first beacon action,
+// the air start, the departures and the landings. They are read afterwards, in that
+// order, so the log keeps the order of one reading after the other.
+struct TRouteScan {
+  int beaconLine = -1;            // the line naming the first beacon action
+  bool firstPointClosed = false;  // the air start is decided on the first point's closing line
+  bool firstPointAirborne = false;
+  std::vector<TPointKeyLines> points;  // the closed points holding a departure or landing
+  int endLine = -1;                    // the route's closing line
+  bool endOfText = false;              // the text ended before the route's closing line
+};
+
+// Notes the keys of the readings in one line of a point's block. Every key begins with
+// "[\"", so the line holds a key exactly when one of its "[" starts it; the character
+// after the quote tells which keys can start there.
+void NotePointKeys(std::string_view line, int index, bool firstPoint, bool& turningPoint,
+                   bool& etaZero, TPointKeyLines& point) {
+  auto note = [&](std::string_view rest, const std::string& key, int& at) {
+    if (at < 0 && rest.starts_with(key)) at = index;
+  };
+  for (size_t q = line.find('['); q != std::string_view::npos; q = line.find('[', q + 1)) {
+    const std::string_view rest = line.substr(q);
+    if (rest.size() < 3 || rest[1] != '"') continue;
+    switch (rest[2]) {
+      case 't':
+        if (firstPoint && rest.starts_with(kTurningPoint)) turningPoint = true;
+        break;
+      case 'E':
+        if (firstPoint && rest.starts_with(kEtaZero)) etaZero = true;
+        break;
+      case 'a':
+        note(rest, kDepartureKey, point.departure);
+        note(rest, kLanding, point.landing);
+        note(rest, kAirdromeKey, point.airdrome);
+        break;
+      case 'l':
+        note(rest, kLinkUnitKey, point.linkUnit);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+// One walk from the route line to its closing line. Editors write a route point's keys
+// in no fixed order, so a point's keys are taken anywhere in the point's own block: from
+// its entry line "[N] = " in the points table to its closing line "}, -- end of [N]" at
+// the column of the entry's "[" (the tables nested in a point close further right). The
+// beacon action is looked for in every line before the closing line, points or not.
+// Reads the lines in place: the cursor stays on the route line.
+void ScanRoute(const TAnalysisState& st, const std::string& routeEnd, TRouteScan& scan) {
+  int index = st.CurrentLineIndex;
+  std::string_view line = st.CurrentLine;
+  scan.endLine = index;
+  if (LineContains(routeEnd, line)) return;
+  if (LineContains(kActivateBeacon, line)) scan.beaconLine = index;
+
+  const int lastLine = st.MissionLines.Count() - 1;
   bool inPoints = false;
-  std::string pointEnd;  // the closing text of the point being read; empty between points
+  bool inPoint = false;
+  std::string pointEnd;  // the closing text of the point being read
   int pointColumn = 0;
-  while (!LineContains(routeEnd, st.CurrentLine)) {
-    st.CurrentLine = NextLine(st);
-    const std::string& line = st.CurrentLine;
-    if (!pointEnd.empty()) {
+  bool turningPoint = false, etaZero = false;
+  TPointKeyLines point;
+  for (;;) {
+    if (index >= lastLine) {
+      scan.endOfText = true;
+      return;
+    }
+    line = st.MissionLines[++index];
+    if (inPoint) {
       // The closing line has its "}" in the entry's column; most lines fail that first.
       const bool closing = static_cast<int>(line.size()) >= pointColumn &&
                            line[pointColumn - 1] == '}' && KeyAtColumn(line, pointEnd, pointColumn);
       if (!closing) {
-        readLine();
-        continue;
+        NotePointKeys(line, index, !scan.firstPointClosed, turningPoint, etaZero, point);
+      } else {
+        inPoint = false;
+        if (!scan.firstPointClosed) {
+          scan.firstPointClosed = true;
+          scan.firstPointAirborne = turningPoint && etaZero;
+        }
+        if (point.departure >= 0 || point.landing >= 0) {
+          point.closing = index;
+          scan.points.push_back(point);
+        }
+        point = TPointKeyLines();
       }
-      pointEnd.clear();
-      if (!endPoint()) return;
     } else if (!inPoints) {
       inPoints = LineContains(kPointsKey, line);
     } else if (LineContains(kPointsEnd, line)) {
@@ -84,65 +149,55 @@ void WalkRoutePoints(TAnalysisState& st, const std::string& routeEnd, ReadLine r
       // The number stands between the "[" and the line's last four characters.
       pointColumn = Pos("[", line);
       const int length = static_cast<int>(line.size());
-      pointEnd = "}, -- end of [" + Copy(line, pointColumn + 1, length - pointColumn - 4) + "]";
+      pointEnd.assign("}, -- end of [");
+      pointEnd += Copy(line, pointColumn + 1, length - pointColumn - 4);
+      pointEnd += ']';
+      inPoint = true;
     }
+    if (LineContains(routeEnd, line)) {
+      scan.endLine = index;
+      return;
+    }
+    if (scan.beaconLine < 0 && LineContains(kActivateBeacon, line)) scan.beaconLine = index;
   }
 }
 
-// Only the route's first beacon action counts.
-void ReadFirstBeacon(TAnalysisState& st, const std::string& routeEnd, TMissionGroup& group) {
-  while (!LineContains(routeEnd, st.CurrentLine)) {
-    if (LineContains(kActivateBeacon, st.CurrentLine)) {
-      while (!LineContains(kActionEnd, st.CurrentLine)) {
-        const std::string& line = st.CurrentLine;
-        if (LineContains(kNameKey, line)) {
-          group.SetBeaconName(QuotedValueOf(line, kNameKey));
-        } else if (LineContains(kCallsignKey, line)) {
-          group.SetBeaconCallsign(QuotedValueOf(line, kCallsignKey));
-          if (st.LogEnabled) Log(st, "_BeaconSign = " + group.GetBeaconCallsign());
-        } else if (LineContains(kChannelKey, line)) {
-          group.SetBeaconChannel(StrToInt(PlainValueOf(line, kChannelKey)));
-        } else if (LineContains(kModeChannelKey, line)) {
-          group.SetBeaconMode(QuotedValueOf(line, kModeChannelKey));
-          if (st.LogEnabled) Log(st, "_BeaconMode = " + group.GetBeaconMode());
-        }
-        st.CurrentLine = NextLine(st);
-      }
-      return;
+// Moves the cursor onto the line at index.
+void MoveTo(TAnalysisState& st, int index) {
+  st.CurrentLineIndex = index;
+  st.CurrentLine = st.MissionLines[index];
+}
+
+// A reading that needs the route's closing line steps past the end of the text: the
+// string list's index error, as one more step from the last line gives it.
+[[noreturn]] void StepPastEnd(TAnalysisState& st) {
+  MoveTo(st, st.MissionLines.Count() - 1);
+  for (;;) st.CurrentLine = NextLine(st);
+}
+
+// Only the route's first beacon action counts; it is read from the line that names it to
+// its own closing line, which may stand past the route's.
+void ReadBeaconAction(TAnalysisState& st, TMissionGroup& group) {
+  while (!LineContains(kActionEnd, st.CurrentLine)) {
+    const std::string& line = st.CurrentLine;
+    if (LineContains(kNameKey, line)) {
+      group.SetBeaconName(QuotedValueOf(line, kNameKey));
+    } else if (LineContains(kCallsignKey, line)) {
+      group.SetBeaconCallsign(QuotedValueOf(line, kCallsignKey));
+      if (st.LogEnabled) Log(st, "_BeaconSign = " + group.GetBeaconCallsign());
+    } else if (LineContains(kChannelKey, line)) {
+      group.SetBeaconChannel(StrToInt(PlainValueOf(line, kChannelKey)));
+    } else if (LineContains(kModeChannelKey, line)) {
+      group.SetBeaconMode(QuotedValueOf(line, kModeChannelKey));
+      if (st.LogEnabled) Log(st, "_BeaconMode = " + group.GetBeaconMode());
     }
     st.CurrentLine = NextLine(st);
   }
 }
 
-// A group starts in the air when the route's first point is a turning point with ETA 0.
-void ReadAirborneStart(TAnalysisState& st, const std::string& routeEnd, TMissionGroup& group) {
-  int typeLine = -1, etaLine = -1;
-  WalkRoutePoints(
-      st, routeEnd,
-      [&] {
-        NoteKeyLine(st, kTurningPoint, typeLine);
-        NoteKeyLine(st, kEtaZero, etaLine);
-      },
-      [&] {
-        if (typeLine >= 0 && etaLine >= 0) {
-          const int code = StartTypeFromAction("Airborne");
-          LogStatus(st, code);
-          group.AddRoutePoint(TRoutePoint(0, "AIR", code));
-        }
-        return false;  // a later point starts nothing
-      });
-}
-
-// The lines of one point that hold the keys of the departure or landing pass (-1: none).
-struct TPointKeyLines {
-  int action = -1;
-  int linkUnit = -1;
-  int airdrome = -1;
-};
-
 void ReadDeparture(TAnalysisState& st, TAirbaseCatalogue& ab, const TPointKeyLines& point,
                    TMissionGroup& group) {
-  const int code = StartTypeFromAction(QuotedValueOf(st.MissionLines[point.action], kDepartureKey));
+  const int code = StartTypeFromAction(QuotedValueOf(st.MissionLines[point.departure], kDepartureKey));
   LogStatus(st, code);
   if (code == stRunway || code == stParking || code == stParkingHot) {
     // A start from a ship or FARP names its unit, one from an airdrome the airdrome.
@@ -176,42 +231,45 @@ void ReadLanding(TAnalysisState& st, TAirbaseCatalogue& ab, const TPointKeyLines
   // earlier point would show as a false landing.
 }
 
-// Every point whose action key the pass looks for is read by readPoint.
-template <typename ReadPoint>
-void ReadPointsWithAction(TAnalysisState& st, const std::string& routeEnd,
-                          const std::string& actionKey, ReadPoint readPoint) {
-  TPointKeyLines point;
-  WalkRoutePoints(
-      st, routeEnd,
-      [&] {
-        NoteKeyLine(st, actionKey, point.action);
-        NoteKeyLine(st, kLinkUnitKey, point.linkUnit);
-        NoteKeyLine(st, kAirdromeKey, point.airdrome);
-      },
-      [&] {
-        if (point.action >= 0) readPoint(point);
-        point = TPointKeyLines();
-        return true;
-      });
-}
-
 }  // namespace
 
 TMissionGroup ReadRouteAirfields(TAnalysisState& st, TAirbaseCatalogue& ab,
                                  const std::string& routeEndMarker, TMissionGroup group) {
   group.ClearRoutePoints();
-  const int start = st.CurrentLineIndex;
+  TRouteScan scan;
+  ScanRoute(st, routeEndMarker, scan);
 
-  ReadFirstBeacon(st, routeEndMarker, group);
-  ReturnTo(st, start);
-  ReadAirborneStart(st, routeEndMarker, group);
-  ReturnTo(st, start);
-  ReadPointsWithAction(st, routeEndMarker, kDepartureKey, [&](const TPointKeyLines& point) {
+  // A route without its closing line fails in the first reading that would have walked
+  // on to it, after what the readings before it have logged.
+  if (scan.beaconLine >= 0) {
+    MoveTo(st, scan.beaconLine);
+    ReadBeaconAction(st, group);
+  } else if (scan.endOfText) {
+    StepPastEnd(st);
+  }
+
+  // A group starts in the air when the route's first point is a turning point with ETA 0.
+  if (scan.firstPointAirborne) {
+    const int code = StartTypeFromAction("Airborne");
+    LogStatus(st, code);
+    group.AddRoutePoint(TRoutePoint(0, "AIR", code));
+  } else if (!scan.firstPointClosed && scan.endOfText) {
+    StepPastEnd(st);
+  }
+
+  // A broken value leaves the cursor on the closing line of its point.
+  for (const TPointKeyLines& point : scan.points) {
+    if (point.departure < 0) continue;
+    MoveTo(st, point.closing);
     ReadDeparture(st, ab, point, group);
-  });
-  ReturnTo(st, start);
-  ReadPointsWithAction(st, routeEndMarker, kLanding, [&](const TPointKeyLines& point) {
+  }
+  if (scan.endOfText) StepPastEnd(st);
+  for (const TPointKeyLines& point : scan.points) {
+    if (point.landing < 0) continue;
+    MoveTo(st, point.closing);
     ReadLanding(st, ab, point, group);
-  });
+  }
+
+  MoveTo(st, scan.endLine);
   return group;
 }

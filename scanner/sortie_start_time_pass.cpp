@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 
 #include "model/dictionary.h"
 #include "model/line_scanner.h"
@@ -9,6 +10,7 @@ namespace {
 
 const std::string kSortieKey = "[\"sortie\"] = ";
 const std::string kStartTimeKey = "[\"start_time\"] = ";
+const std::string kKeysStart = "[\"s";
 
 }  // namespace
 
@@ -32,13 +34,26 @@ std::string ReadStartTimeText(const TAnalysisState& st) {
 }
 
 void ReadSortieAndStartTime(TAnalysisState& st, TMissionTexts& texts) {
-  // Stops on the last line without examining it, so it never steps past the end.
-  while (st.CurrentLineIndex < st.MissionLines.Count() - 1) {
-    if (LineContains(kSortieKey, st.CurrentLine)) {
-      texts.sortie = ReadSortieText(st);
-    } else if (LineContains(kStartTimeKey, st.CurrentLine)) {
-      texts.startTime = ReadStartTimeText(st);
+  // Stops on the last line without examining it, so it never steps past the end. The
+  // lines are tested where they stand; one holding a value becomes CurrentLine, which the
+  // value cuts read, and so does the last line.
+  const int start = st.CurrentLineIndex;
+  const int lastLine = st.MissionLines.Count() - 1;
+  std::string_view line = st.CurrentLine;
+  while (st.CurrentLineIndex < lastLine) {
+    // Both keys begin with kKeysStart: a line without it holds neither.
+    if (LineContains(kKeysStart, line)) {
+      const bool sortie = LineContains(kSortieKey, line);
+      if (sortie || LineContains(kStartTimeKey, line)) {
+        if (st.CurrentLineIndex != start) st.CurrentLine = line;
+        if (sortie) {
+          texts.sortie = ReadSortieText(st);
+        } else {
+          texts.startTime = ReadStartTimeText(st);
+        }
+      }
     }
-    st.CurrentLine = NextLine(st);
+    line = NextLine(st);
   }
+  if (st.CurrentLineIndex != start) st.CurrentLine = line;
 }

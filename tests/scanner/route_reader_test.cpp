@@ -101,6 +101,9 @@ TEST_F(RouteReaderTest, AirStartIsAFirstTurningPointWithEtaZeroWhateverTheKeyOrd
        {Waypoint(1, {R"(["type"] = "Turning Point",)", ActionTask("ActivateBeacon", {R"(["channel"] = 11,)"}),
                      R"(["ETA"] = 0,)"})},
        true},
+      // A key counts wherever it stands in a line, not only as the line's first key.
+      {"ETA behind another key on its line",
+       {Waypoint(1, {R"(["type"] = "Turning Point",)", R"(["ETA_locked"] = true, ["ETA"] = 0,)"})}, true},
       {"another ETA", {Waypoint(1, {R"(["type"] = "Turning Point",)", R"(["ETA"] = 512.5,)"})}, false},
       {"a fly-over point", {Waypoint(1, {R"(["type"] = "Fly Over Point",)", R"(["ETA"] = 0,)"})}, false},
       // The keys of the next point do not belong to the first.
@@ -359,6 +362,95 @@ TEST_F(RouteReaderTest, BeaconActionSetsOnlyTheFieldsItNames) {
   EXPECT_EQ(group.GetBeaconCallsign(), "");
   EXPECT_EQ(group.GetBeaconChannel(), 0);
   EXPECT_EQ(group.GetBeaconMode(), "Y");
+}
+
+TEST_F(RouteReaderTest, BeaconLinesAreLoggedFirstWhereverTheActionStands) {
+  // The beacon action stands in the landing point, below the departure.
+  const std::string landingWithBeacon =
+      Waypoint(2, {R"(["action"] = "Landing",)", R"(["airdromeId"] = 13,)",
+                   ActionTask("ActivateBeacon", {R"(["callsign"] = "TKR",)", R"(["modeChannel"] = "X",)"})});
+  const TMissionGroup group =
+      ReadRoute(Route({Departure(1, "Parking Area", R"(["airdromeId"] = 12,)"), landingWithBeacon}));
+  EXPECT_EQ(RoutePoints(group), (std::vector<TPointView>{{12, "Batumi", 3}, {13, "Kobuleti", 7}}));
+  EXPECT_EQ(host.log, (std::vector<std::string>{
+                          "_BeaconSign = TKR",
+                          "_BeaconMode = X",
+                          "Afb Status = Parking",
+                          ">>>> AirdromeID = 12 (line " + NumberOf("[\"airdromeId\"] = 12,") + ")",
+                          "Afb Status = Landing",
+                          ">>>> AirdromeID = 13 (line " + NumberOf("[\"airdromeId\"] = 13,") + ")",
+                      }));
+  ExpectOnRouteEnd();
+}
+
+TEST_F(RouteReaderTest, BeaconActionIsReadToItsOwnEndPastTheRoute) {
+  // The action's closing line is missing inside the route; the reading goes on past the
+  // route's closing line to the next one, and the keys on the way still count.
+  std::string route = Route({AirStart(1), Waypoint(2, {ActionTask("ActivateBeacon", {R"(["callsign"] = "TKR",)"})})});
+  const std::string actionEnd = "}, -- end of [\"action\"]";
+  const std::size_t at = route.find(actionEnd);
+  route.erase(route.rfind('\n', at) + 1, route.find('\n', at) - route.rfind('\n', at));
+  const std::string after = "\n[\"modeChannel\"] = \"Y\",\n" + actionEnd + "\n[\"callsign\"] = \"ARC\",";
+
+  const TMissionGroup group = ReadRoute(route + after);
+  EXPECT_EQ(group.GetBeaconCallsign(), "TKR");
+  EXPECT_EQ(group.GetBeaconMode(), "Y");
+  EXPECT_EQ(host.log, (std::vector<std::string>{"_BeaconSign = TKR", "_BeaconMode = Y", "Afb Status = Airborne"}));
+  ExpectOnRouteEnd();
+
+  // Without an end of the action the text runs out before anything else is read.
+  host.log.clear();
+  EXPECT_THROW(ReadRoute(route), EStringListError);
+  EXPECT_EQ(host.log, (std::vector<std::string>{"_BeaconSign = TKR"}));
+}
+
+TEST_F(RouteReaderTest, RouteWithoutItsClosingLineFailsInTheFirstReadingThatWalksToIt) {
+  // The readings come one after the other: the beacon action (which looks for the route's
+  // end until it meets the action), the air start (until the first point closes), the
+  // departures (up to the route's end), the landings. What the readings before the
+  // failing one found is logged.
+  const std::string beacon = ActionTask("ActivateBeacon", {R"(["callsign"] = "TKR",)", R"(["channel"] = 11,)"});
+  const std::string airStartWithBeacon =
+      Waypoint(1, {R"(["type"] = "Turning Point",)", beacon, R"(["ETA"] = 0,)"});
+  const std::string departure = Departure(2, "Runway", R"(["airdromeId"] = 12,)");
+  const std::string landing = Landing(3, R"(["airdromeId"] = 13,)");
+  const std::string airdrome12 = ">>>> AirdromeID = 12 (line ";
+  struct Case {
+    const char* what;
+    std::vector<std::string> waypoints;
+    std::string cutAt;  // the text ends on the line before the first line holding this
+    std::vector<std::string> log;
+  };
+  const std::vector<Case> cases{
+      {"no beacon action", {AirStart(1), departure, landing}, kRouteEnd, {}},
+      {"the route's last line missing", {airStartWithBeacon, departure, landing}, kRouteEnd,
+       {"_BeaconSign = TKR", "Afb Status = Airborne", "Afb Status = Runway", airdrome12}},
+      // A point is read on its closing line.
+      {"the departure point unclosed", {airStartWithBeacon, departure}, "}, -- end of [2]",
+       {"_BeaconSign = TKR", "Afb Status = Airborne"}},
+      {"ending inside the first point", {airStartWithBeacon, departure}, "}, -- end of [1]",
+       {"_BeaconSign = TKR"}},
+      {"ending inside the beacon action", {AirStart(1), Waypoint(2, {beacon})}, "[\"channel\"] = 11,",
+       {"_BeaconSign = TKR"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host.log.clear();
+    std::string text = Route(c.waypoints);
+    text.erase(text.rfind('\n', text.find(c.cutAt)));
+    Load(text, "[\"route\"] = ");
+    std::vector<std::string> expected = c.log;
+    for (std::string& line : expected) {
+      if (line == airdrome12) line += NumberOf("[\"airdromeId\"] = 12,") + ")";
+    }
+    try {
+      ReadRouteAirfields(st, ab, kRouteEnd, TMissionGroup());
+      ADD_FAILURE() << "no error";
+    } catch (const EStringListError& e) {
+      EXPECT_EQ(std::string(e.what()), "List index out of bounds (" + IntToStr(st.MissionLines.Count()) + ")");
+    }
+    EXPECT_EQ(host.log, expected);
+  }
 }
 
 TEST_F(RouteReaderTest, BrokenValuesAndMissingEndsLeaveTheReader) {
