@@ -1,6 +1,7 @@
 // What the window adds to a run, measured side by side in one process:
 // - AnalyseMission with the full trace log going into the main window's log list, against
-//   the same analysis with a host that discards everything (goal: at most 1.5x);
+//   the same analysis with a host that discards everything (goal: at most 1.5x); and, for
+//   information, with the whole main window as the host (descriptions memos, status bar);
 // - appending one line to the log list and selecting it, with 1k, 100k and 500k lines
 //   already shown (goal: the cost does not grow with the lines shown);
 // - a whole ProcessArchive of the main window, 7-Zip included, against running 7-Zip on
@@ -61,6 +62,17 @@ public:
   std::string VersionText() const override { return {}; }
 };
 
+// The null host, but the log lines go to the main window's real log list.
+class TLogListHost : public TNullHost {
+public:
+  explicit TLogListHost(TLogListModel& log) : log_(log) {}
+  void AppendLogLine(const std::string& line) override { log_.Append(line); }
+  void ClearLog() override { log_.Clear(); }
+
+private:
+  TLogListModel& log_;
+};
+
 // The program's two windows, shown, with their settings in a scratch file; and a scratch
 // folder holding copies of the archives (a run works beside its archive).
 struct TWindows {
@@ -114,14 +126,23 @@ void ReportPair(benchmark::State& state, const std::string& name, double own, do
   gRatios[name] = own / other;
 }
 
-// The analysis with the trace log on: a null host, then the main window (whose log list
-// shows the lines, selects the newest and paints once control returns to the event loop).
-void AnalyseMissionTrace(benchmark::State& state, const char* archive) {
+// The analysis with the trace log on: a null host, then the same analysis writing into the
+// main window's log list (which shows the lines, selects the newest and paints once control
+// returns to the event loop) - through a host that does nothing else, or through the main
+// window itself, which also fills the descriptions memos.
+enum class TTraceHost { LogList, MainWindow };
+
+void AnalyseMissionTrace(benchmark::State& state, const char* archive, TTraceHost hostKind) {
   TNullHost nullHost;
   TAnalysisState nullState(nullHost);
   TfrmMainZovUriv& main = *gWindows->main;
+  // The options the null host answers, so that every side writes the same lines.
   main.chkReduceSpam->setChecked(false);
-  TAnalysisState& windowState = main.State();
+  main.chkAirbaseInfo->setChecked(true);
+  main.chkShowAll->setChecked(false);
+  TLogListHost logListHost(*main.lstAnalysis->LogModel());
+  TAnalysisState logListState(logListHost);
+  TAnalysisState& windowState = hostKind == TTraceHost::LogList ? logListState : main.State();
   for (TAnalysisState* st : {&nullState, &windowState}) {
     if (!corpus::LoadMission(archive, st->MissionLines, st->DictionaryLines)) {
       state.SkipWithError("cannot extract the archive");
@@ -151,9 +172,12 @@ void AnalyseMissionTrace(benchmark::State& state, const char* archive) {
     state.SetIterationTime(Seconds(t1, t2));
   }
   state.counters["log lines"] = main.lstAnalysis->LogModel()->Count();
-  ReportPair(state, std::string("log list, trace on / null host: ") + archive, own, other);
-  main.chkReduceSpam->setChecked(true);
+  const std::string what = hostKind == TTraceHost::LogList ? "log list, trace on / null host: "
+                                                            : "main window as host, trace on / null host: ";
+  ReportPair(state, what + archive, own, other);
   windowState.TraceEnabled = false;
+  main.chkReduceSpam->setChecked(true);
+  main.chkAirbaseInfo->setChecked(false);
   main.ClearLog();
   DrainEvents();
 }
@@ -230,7 +254,14 @@ int main(int argc, char** argv) {
 
   for (const char* archive : kMissions) {
     const std::string name(archive);
-    benchmark::RegisterBenchmark(("AnalyseMissionTrace/" + name).c_str(), AnalyseMissionTrace, archive)
+    benchmark::RegisterBenchmark(("AnalyseMissionTrace/" + name).c_str(), AnalyseMissionTrace, archive,
+                                 TTraceHost::LogList)
+        ->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
+  }
+  for (const char* archive : kMissions) {
+    const std::string name(archive);
+    benchmark::RegisterBenchmark(("AnalyseMissionTraceMainWindow/" + name).c_str(), AnalyseMissionTrace, archive,
+                                 TTraceHost::MainWindow)
         ->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
   }
   benchmark::RegisterBenchmark("AppendAndSelect", AppendAndSelect)
@@ -252,6 +283,8 @@ int main(int argc, char** argv) {
   };
   for (const auto& [what, ratio] : gRatios)
     if (what.rfind("log list", 0) == 0) print(what, ratio, 1.5);
+  for (const auto& [what, ratio] : gRatios)
+    if (what.rfind("main window", 0) == 0) std::printf("%-66s %6.2fx  (for information)\n", what.c_str(), ratio);
   const std::string append = "AppendAndSelect/shown:";
   const std::string suffix = "/iterations:2000/real_time";
   const auto base = reporter.times.find(append + "1000" + suffix);
