@@ -54,6 +54,16 @@ private:
 
 }  // namespace
 
+bool DrawsWithoutShaping(const QString& text) {
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u < 0x0300) continue;  // Latin, Latin-1, Latin Extended, IPA, spacing modifiers
+    if (u >= 0x0370 && u <= 0x052F && !c.isMark()) continue;  // Greek, Cyrillic
+    return false;
+  }
+  return true;
+}
+
 TLogListModel::TLogListModel(QObject* parent) : QAbstractListModel(parent) {}
 
 void TLogListModel::Append(std::string_view line) {
@@ -137,7 +147,10 @@ int TLogListView::RowHeight() const {
 }
 
 void TLogListView::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) rowHeight_ = 0;
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    rowHeight_ = 0;
+    unshapedFontKnown_ = false;
+  }
   QAbstractItemView::changeEvent(event);
 }
 
@@ -255,7 +268,8 @@ void TLogListView::scrollContentsBy(int, int dy) { viewport()->scroll(0, dy * Ro
 // A row is its text on one line, cut at the right edge, on the highlight colour while
 // selected, with the focus frame on the current row while the list has the focus. The
 // text is drawn from its baseline, clipped to the rows' text area: a line needs no
-// layout of its own.
+// layout of its own. Lines that need no shaping (most of a log) skip that pass, which
+// was half the cost of painting a page.
 void TLogListView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   const int h = RowHeight(), first = FirstVisibleRow();
@@ -271,6 +285,13 @@ void TLogListView::paintEvent(QPaintEvent* event) {
   const QFontMetrics metrics = painter.fontMetrics();
   const int baseline = (h - metrics.height()) / 2 + metrics.ascent();
   const QRect textArea(margin, 0, std::max(0, width - 2 * margin), viewport()->height());
+  const QFont shapedFont = painter.font();
+  if (!unshapedFontKnown_) {
+    unshapedFontKnown_ = true;
+    unshapedFont_ = shapedFont;
+    unshapedFont_.setStyleStrategy(QFont::StyleStrategy(shapedFont.styleStrategy() | QFont::PreferNoShaping));
+  }
+  bool painterUnshaped = false;
   for (int row = from; row <= to; ++row) {
     const QModelIndex index = model_->index(row);
     const QRect rect(0, (row - first) * h, width, h);
@@ -279,8 +300,13 @@ void TLogListView::paintEvent(QPaintEvent* event) {
     painter.setPen(palette().color(group, selected ? QPalette::HighlightedText : QPalette::Text));
     painter.setClipRect(textArea.intersected(rect));
     const std::string_view line = model_->Line(row);
-    painter.drawText(QPoint(margin, rect.top() + baseline),
-                     QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+    const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    const bool unshaped = DrawsWithoutShaping(text);
+    if (unshaped != painterUnshaped) {
+      painter.setFont(unshaped ? unshapedFont_ : shapedFont);
+      painterUnshaped = unshaped;
+    }
+    painter.drawText(QPoint(margin, rect.top() + baseline), text);
     painter.setClipping(false);
     if (focus && index == current) {
       QStyleOptionFocusRect frame;

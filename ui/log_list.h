@@ -8,9 +8,17 @@
 // QListView lays out every row again after each insertion).
 #include <QAbstractItemView>
 #include <QAbstractListModel>
+#include <QFont>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class QString;
+
+// True when text holds only characters that come out the same without the font's shaping
+// pass: Latin, Greek and Cyrillic letters, digits, punctuation and symbols, no combining
+// marks. Text of joining, reordering or right-to-left scripts needs the pass.
+bool DrawsWithoutShaping(const QString& text);
 
 class TLogListModel : public QAbstractListModel {
   Q_OBJECT
@@ -84,4 +92,6 @@ private:
   int VisibleRows() const;  // rows that fit the viewport entirely (at least 1)
   TLogListModel* model_;
   mutable int rowHeight_ = 0;  // 0 until measured
+  QFont unshapedFont_;         // the font without the shaping pass
+  bool unshapedFontKnown_ = false;
 };

@@ -170,11 +170,7 @@ void TfrmMainZovUriv::BuildComponents() {
 
   lstAnalysis = new TLogListView(client);
   lstAnalysis->setObjectName("lstAnalysis");
-  // A fixed-pitch face has no kerning or ligatures to apply: its rows are drawn without
-  // the shaping pass, which was half the cost of painting a page of the log.
-  QFont logFont = DesignFont("Consolas", 12, QFont::Monospace);
-  logFont.setStyleStrategy(QFont::PreferNoShaping);
-  lstAnalysis->setFont(logFont);
+  lstAnalysis->setFont(DesignFont("Consolas", 12, QFont::Monospace));
   lstAnalysis->viewport()->setCursor(Qt::DragMoveCursor);
   anchors->Place(lstAnalysis, QRect(24, 48, 445, 314), all);
 

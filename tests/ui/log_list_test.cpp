@@ -7,7 +7,9 @@
 #include <QItemSelectionModel>
 #include <QScrollBar>
 #include <QStyle>
+#include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
@@ -220,6 +222,53 @@ TEST_F(LogList, TheScrollBarLooksAsTheStyleDrawsIt) {
       bar->setStyle(banded);
       EXPECT_EQ(inBands, inOneGo) << lines << " lines, value " << value;
     }
+  }
+}
+
+// Rows skip the font's shaping pass where that changes nothing: Latin, Greek and Cyrillic
+// text without combining marks. Joining, reordering, right-to-left and marked text keeps it.
+TEST(LogListText, OnlyTextThatLooksTheSameSkipsShaping) {
+  struct TCase {
+    const char* text;
+    bool withoutShaping;
+  };
+  const TCase cases[] = {
+      {"", true},
+      {">> airplane group 1 named '~ LUNA' - index [1] - has 1 AV8BNA unit(s)", true},
+      {"Heading 090\u00b0, 5\u00bd nm, \u00c5ngstr\u00f6m \u0141\u00f3d\u017a", true},
+      {"~ \u041d\u0430\u0437\u0435\u043c\u043d\u0430\u044f \u0433\u0440\u0443\u043f\u043f\u0430 #003", true},
+      {"\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac", true},
+      {"\u0645\u062c\u0645\u0648\u0639\u0629 1", false},  // Arabic joins
+      {"\u05e7\u05d1\u05d5\u05e6\u05d4 2", false},         // Hebrew, right to left
+      {"\u0938\u092e\u0942\u0939", false},                  // Devanagari reorders
+      {"Cafe\u0301", false},                                  // a combining mark
+      {"\u0431\u0483", false},                                // a Cyrillic combining mark
+      {"a\u200fb", false},                                    // a direction mark
+      {"\u4e2d\u6587", false},
+      {"\U0001F600", false},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(DrawsWithoutShaping(QString::fromUtf8(c.text)), c.withoutShaping) << c.text;
+
+  // And for the log's fixed-pitch face it does come out the same.
+  ui_test::App();
+  QFont shaped("Consolas");
+  shaped.setStyleHint(QFont::Monospace);
+  shaped.setPixelSize(12);
+  QFont unshaped = shaped;
+  unshaped.setStyleStrategy(QFont::PreferNoShaping);
+  auto render = [](const QFont& font, const QString& text) {
+    QImage image(600, 24, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(3, 16), text);
+    return image;
+  };
+  for (const TCase& c : cases) {
+    if (!c.withoutShaping) continue;
+    const QString text = QString::fromUtf8(c.text);
+    EXPECT_EQ(render(unshaped, text), render(shaped, text)) << c.text;
   }
 }
 
