@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "airbase/airbase_catalogue.h"
+#include "bench/silent_host.h"
 #include "platform/string_list.h"
 #include "run/process_archive.h"
 #include "run/seven_zip.h"
@@ -39,33 +40,10 @@ namespace {
 
 const char* const kMissions[] = {"TTI_GC_SC_1.68a.miz", "SierraHotel_Training_Mission_04.miz", "LUNA.miz"};
 
-class TNullHost : public IAnalysisHost {
+// The silent host, but the log lines go to the main window's real log list.
+class TLogListHost : public TSilentHost {
 public:
-  void AppendLogLine(const std::string&) override {}
-  void ClearLog() override {}
-  void SetStatusText(const std::string&) override {}
-  std::string StatusText() const override { return {}; }
-  bool ReduceSpamChecked() const override { return false; }
-  bool AirbaseInfoChecked() const override { return true; }
-  bool ShowAllChecked() const override { return false; }
-  void SetLabelCaption(TDescrLabel, const std::string&) override {}
-  void ClearMemo(TDescrMemo) override {}
-  void AddMemoLine(TDescrMemo, const std::string&) override {}
-  void Beep() override {}
-  void ShowMessage(const std::string&) override {}
-  void SetCommandsEnabled(bool) override {}
-  void SetBusyCursor(bool) override {}
-  std::string LastUsed() const override { return {}; }
-  void SetRepeatHint(const std::string&) override {}
-  std::string ExeFileName() const override { return {}; }
-  std::string UserAtComputer() const override { return {}; }
-  std::string VersionText() const override { return {}; }
-};
-
-// The null host, but the log lines go to the main window's real log list.
-class TLogListHost : public TNullHost {
-public:
-  explicit TLogListHost(TLogListModel& log) : log_(log) {}
+  explicit TLogListHost(TLogListModel& log) : log_(log) { reduceSpam = false; }
   void AppendLogLine(const std::string& line) override { log_.Append(line); }
   void ClearLog() override { log_.Clear(); }
 
@@ -133,13 +111,14 @@ void ReportPair(benchmark::State& state, const std::string& name, double own, do
 enum class TTraceHost { LogList, MainWindow };
 
 void AnalyseMissionTrace(benchmark::State& state, const char* archive, TTraceHost hostKind) {
-  TNullHost nullHost;
+  TSilentHost nullHost;  // discards everything; the whole log is written
+  nullHost.reduceSpam = false;
   TAnalysisState nullState(nullHost);
   TfrmMainZovUriv& main = *gWindows->main;
   // The options the null host answers, so that every side writes the same lines.
   main.chkReduceSpam->setChecked(false);
   main.chkAirbaseInfo->setChecked(true);
-  main.chkShowAll->setChecked(false);
+  main.chkShowAll->setChecked(true);
   TLogListHost logListHost(*main.lstAnalysis->LogModel());
   TAnalysisState logListState(logListHost);
   TAnalysisState& windowState = hostKind == TTraceHost::LogList ? logListState : main.State();
@@ -178,6 +157,7 @@ void AnalyseMissionTrace(benchmark::State& state, const char* archive, TTraceHos
   windowState.TraceEnabled = false;
   main.chkReduceSpam->setChecked(true);
   main.chkAirbaseInfo->setChecked(false);
+  main.chkShowAll->setChecked(false);
   main.ClearLog();
   DrainEvents();
 }

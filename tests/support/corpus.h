@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/string_list.h"
@@ -25,12 +26,13 @@ inline std::string ArchivePath(const std::string& fileName) {
   return std::string(BRENNICK_SHARED_DIR) + "/corpus/" + fileName;
 }
 
-// A fresh folder under the system's temporary folder, removed with its contents when the
-// object goes out of scope. Path() is empty when the folder could not be made.
+// A fresh folder under the system's temporary folder, its name starting with prefix,
+// removed with its contents when the object goes out of scope. Path() is empty when the
+// folder could not be made.
 class TTempDir {
 public:
-  TTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brennick-test-XXXXXX").string();
+  explicit TTempDir(const std::string& prefix = "brennick-test") {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     if (mkdtemp(buffer.data()) != nullptr) path = buffer.data();
@@ -48,26 +50,21 @@ private:
   std::string path;
 };
 
-// Runs `7z e -y -o<folder> <archive> <members...> -r` with its standard streams on
-// /dev/null and returns its exit code, or -1 when it could not be started. The names match
-// in every folder of the archive (the editor keeps the dictionary under l10n/DEFAULT/);
-// members the archive does not hold are simply not written.
-inline int ExtractMembers(const std::string& archive, const std::string& folder,
-                          const std::vector<std::string>& members) {
-  std::vector<std::string> args{"7z", "e", "-y", "-o" + folder, archive};
-  args.insert(args.end(), members.begin(), members.end());
-  args.push_back("-r");
+// Runs args (args[0] searched on PATH) with its standard streams on /dev/null, in folder
+// when one is given; its exit code, or -1 when it could not be started or ended abnormally.
+inline int RunQuietly(std::vector<std::string> args, const std::string& folder = "") {
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, "7z", &actions, nullptr, argv.data(), environ);
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return -1;
 
@@ -76,6 +73,17 @@ inline int ExtractMembers(const std::string& archive, const std::string& folder,
     if (errno != EINTR) return -1;
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs `7z e -y -o<folder> <archive> <members...> -r`; its exit code, or -1. The names
+// match in every folder of the archive (the editor keeps the dictionary under
+// l10n/DEFAULT/); members the archive does not hold are simply not written.
+inline int ExtractMembers(const std::string& archive, const std::string& folder,
+                          const std::vector<std::string>& members) {
+  std::vector<std::string> args{"7z", "e", "-y", "-o" + folder, archive};
+  args.insert(args.end(), members.begin(), members.end());
+  args.push_back("-r");
+  return RunQuietly(std::move(args));
 }
 
 // Loads the `mission` member of a corpus archive into missionLines and its `dictionary`

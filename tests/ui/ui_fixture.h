@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/corpus.h"
+
 #include <stdlib.h>
 
 #include "platform/registry.h"
@@ -49,26 +51,6 @@ public:
 
 private:
   std::optional<std::string> folder_;
-};
-
-// The user's runtime folder for one test (private, as the desktop makes it, and with a
-// short path: the guard's socket lives there), removed afterwards.
-class TRuntimeFolder {
-public:
-  TRuntimeFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brt-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TRuntimeFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  TRuntimeFolder(const TRuntimeFolder&) = delete;
-  TRuntimeFolder& operator=(const TRuntimeFolder&) = delete;
-  const std::string& Path() const { return path_; }
-
-private:
-  std::string path_;
 };
 
 struct TShownMessage {
@@ -159,7 +141,8 @@ protected:
     return texts;
   }
 
-  TRuntimeFolder runtime_;
+  // A private runtime folder (under a short path: the guard's socket lives there).
+  corpus::TTempDir runtime_{"brt"};
   TEnvironmentGuard environment_;
   TScratchFolder folder{"brennick-ui"};
   std::vector<TShownMessage> messages;
