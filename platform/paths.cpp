@@ -17,6 +17,12 @@ std::string ExtractFileName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+std::string ExcludeTrailingPathDelimiter(const std::string& path) {
+  std::string trimmed = path;
+  while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
+  return trimmed;
+}
+
 namespace {
 
 // Index of the extension's dot within path, or npos when the file name has none.

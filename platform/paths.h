@@ -6,6 +6,8 @@
 std::string ExtractFilePath(const std::string& path);
 // The part after the last "/".
 std::string ExtractFileName(const std::string& path);
+// path without its closing "/"s; "/" itself stays.
+std::string ExcludeTrailingPathDelimiter(const std::string& path);
 // The extension from the last "." of the file name on, dot included ("" when none).
 std::string ExtractFileExt(const std::string& path);
 // path with its extension replaced by ext (ext includes the dot; "" removes it).

@@ -57,19 +57,22 @@ std::string ExtractMission(TAnalysisState& st, const std::string& path, std::chr
   if (!ArchiveExtensionAccepted(st, path)) return result;
 
   st.WorkingFolder = WorkingFolderIn(st.Host->LastUsed());
+  TOpenFolder folder;
   try {
     // A leftover folder goes with its contents; a link of that name goes as a link.
     RemoveWorkingFolder(st.WorkingFolder);
-    ForceDirectories(st.WorkingFolder);
+    folder = MakeWorkingFolder(st.WorkingFolder);
   } catch (...) {
     Log(st, "Error: Working directory creation failure");
     return result;
   }
-  if (!DirectoryExists(st.WorkingFolder)) return result;
+  if (!folder.IsOpen()) return result;
 
   try {
-    CopyFileNoOverwrite(path, st.WorkingFolder + fileName);
-    SetCurrentDir(st.WorkingFolder);
+    // Through the folder held open, never through its name again: whatever takes that
+    // name now cannot lead the copy or the change of directory anywhere else.
+    CopyFileNoOverwrite(path, folder, fileName);
+    SetCurrentDir(folder);
     st.ArchiveName = fileName;
     st.SevenZipArguments = " e -y -- \"" + st.ArchiveName + "\" " + kMissionMember + " " + kDictionaryMember;
     if (st.SevenZipExe.empty()) {

@@ -124,7 +124,9 @@ void ProcessArchive(TAnalysisState& st, TAirbaseCatalogue& ab, std::string path)
   }
   Log(st, "Lines read   : " + IntToStr(st.MissionLines.Count()));
   Log(st, "Mission path : '" + host.LastUsed() + "'");
-  Log(st, "Working dir  : '" + GetCurrentDir() + "'");
+  // The current directory by the name the run gave it, not with the links on the way
+  // resolved.
+  Log(st, "Working dir  : '" + ExcludeTrailingPathDelimiter(st.WorkingFolder) + "'");
   Log(st, kHeaderRule);
 
   AnalyseMission(st, ab, st.ExtractedMission);

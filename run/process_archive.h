@@ -26,8 +26,10 @@ bool ArchiveExtensionAccepted(const TAnalysisState& st, const std::string& path)
 // Extracts the archive at path into the working folder LastUsed + "tmp-overview-7z/",
 // which becomes the current directory. Returns "mission" when the extracted `mission`
 // file lies there, "" when 7-Zip ended without giving one, "invalid" when the archive was
-// refused, the working folder could not be made, 7-Zip could not run or did not end
-// within waitLimit (it is then stopped). Raises nothing.
+// refused, the working folder could not be made or something other than a folder of this
+// user stands in its place (a link, a file, another user's folder: left untouched),
+// 7-Zip could not run or did not end within waitLimit (it is then stopped). Raises
+// nothing.
 std::string ExtractMission(TAnalysisState& st, const std::string& path,
                            std::chrono::milliseconds waitLimit = kSevenZipWaitLimit);
 

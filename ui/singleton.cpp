@@ -38,18 +38,31 @@ TSingleton::~TSingleton() {
   // The lock file goes with lock_ (QLockFile unlocks when destroyed).
 }
 
+namespace {
+
+// name inside the runtime folder; empty without one, never a name in "/".
+QString InRuntimeFolder(const QString& name) {
+  const QString folder = RuntimeFolder();
+  return folder.isEmpty() ? QString() : folder + "/" + name;
+}
+
+}  // namespace
+
 QString TSingleton::LockFilePath(const QString& identification) {
-  return RuntimeFolder() + "/" + identification + ".lock";
+  return InRuntimeFolder(identification + ".lock");
 }
 
 QString TSingleton::SocketPath(const QString& identification) {
-  return RuntimeFolder() + "/" + identification + ".socket";
+  return InRuntimeFolder(identification + ".socket");
 }
 
 void TSingleton::CheckInstance() {
   if (identification_.isEmpty()) identification_ = QString::fromUtf8(ExtractFileName(ExeFileName()));
 
-  lock_ = std::make_unique<QLockFile>(LockFilePath(identification_));
+  const QString lockPath = LockFilePath(identification_);
+  // No runtime folder at all: no lock to be had, so run as the first copy, without a word.
+  if (lockPath.isEmpty()) return;
+  lock_ = std::make_unique<QLockFile>(lockPath);
   // Never stale by age: only a lock whose process is gone is taken over.
   lock_->setStaleLockTime(0);
   if (lock_->tryLock(0)) {
@@ -87,6 +100,7 @@ void TSingleton::CheckInstance() {
 
 void TSingleton::Listen() {
   const QString path = SocketPath(identification_);
+  if (path.isEmpty()) return;  // the runtime folder went meanwhile: later copies end without a word
   // A socket file left by a copy that crashed; ours now, since we hold the lock.
   QLocalServer::removeServer(path);
   server_ = new QLocalServer(this);
@@ -115,8 +129,10 @@ void TSingleton::BringOwnerForward() {
 }
 
 bool TSingleton::AskFirstCopyToShow() {
+  const QString path = SocketPath(identification_);
+  if (path.isEmpty()) return false;
   QLocalSocket socket;
-  socket.connectToServer(SocketPath(identification_));
+  socket.connectToServer(path);
   if (!socket.waitForConnected(kConnectMs)) return false;
   socket.write(kShowRequest, sizeof kShowRequest - 1);
   if (socket.bytesToWrite() > 0) socket.waitForBytesWritten(kConnectMs);

@@ -37,7 +37,8 @@ public:
   void Loaded() { CheckInstance(); }
   void CheckInstance();
 
-  // The lock file and the socket of an identification in the user's runtime folder.
+  // The lock file and the socket of an identification in the user's runtime folder; empty
+  // when there is no runtime folder to be had (the guard then takes no lock).
   static QString LockFilePath(const QString& identification);
   static QString SocketPath(const QString& identification);
 

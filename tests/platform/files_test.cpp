@@ -59,15 +59,98 @@ TEST_F(FilesTest, ForceDirectoriesMakesMissingParents) {
   EXPECT_THROW(ForceDirectories(""), EFileError);
 }
 
-TEST_F(FilesTest, CopyNeverOverwrites) {
+TEST_F(FilesTest, CreateDirMakesOneFolderOnly) {
+  EXPECT_TRUE(CreateDir(Path("one")));
+  EXPECT_TRUE(fs::is_directory(Path("one")));
+  EXPECT_FALSE(CreateDir(Path("one")));  // there already
+  EXPECT_FALSE(CreateDir(Path("a/b")));  // no parent
+  EXPECT_FALSE(fs::exists(Path("a")));
+}
+
+TEST_F(FilesTest, EntryExistsSeesLinksAsThemselves) {
+  Write(Path("file"), "x");
+  fs::create_directory(Path("folder"));
+  fs::create_symlink(Path("nowhere"), Path("dangling"));
+  EXPECT_TRUE(EntryExists(Path("file")));
+  EXPECT_TRUE(EntryExists(Path("folder/")));
+  EXPECT_TRUE(EntryExists(Path("dangling")));
+  EXPECT_TRUE(EntryExists(Path("dangling/")));
+  EXPECT_FALSE(EntryExists(Path("nowhere")));
+}
+
+TEST_F(FilesTest, OpenOwnFolderTakesOnlyARealFolderOfThisUser) {
+  fs::create_directory(Path("own"));
+  chmod(Path("own").c_str(), 0);  // holding it open needs no permission
+  Write(Path("file"), "x");
+  fs::create_directory_symlink(Path("own"), Path("link"));
+  fs::create_symlink(Path("nowhere"), Path("dangling"));
+  struct Case {
+    const char* name;
+    bool opens;
+  };
+  const Case cases[] = {{"own", true},       {"own/", true},       {"link", false}, {"link/", false},
+                        {"dangling", false}, {"dangling/", false}, {"file", false}, {"missing", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(OpenOwnFolder(Path(c.name)).IsOpen(), c.opens);
+  }
+  chmod(Path("own").c_str(), 0755);
+  // Another user's folder is refused; only root can give one away to try it.
+  if (geteuid() == 0) {
+    fs::create_directory(Path("theirs"));
+    ASSERT_EQ(chown(Path("theirs").c_str(), 65534, 65534), 0);
+    EXPECT_FALSE(OpenOwnFolder(Path("theirs")).IsOpen());
+  }
+}
+
+// Once open, the folder is the one the copy and the change of directory reach, whatever
+// takes its name meanwhile.
+TEST_F(FilesTest, AnOpenFolderStaysTheFolderWhenALinkTakesItsName) {
   Write(Path("source"), "new");
-  CopyFileNoOverwrite(Path("source"), Path("copy"));
-  EXPECT_EQ(Read(Path("copy")), "new");
-  Write(Path("existing"), "old");
-  EXPECT_THROW(CopyFileNoOverwrite(Path("source"), Path("existing")), EFileError);
-  EXPECT_EQ(Read(Path("existing")), "old");
-  EXPECT_THROW(CopyFileNoOverwrite(Path("missing"), Path("other")), EFileError);
-  EXPECT_FALSE(fs::exists(Path("other")));
+  fs::create_directory(Path("work"));
+  TOpenFolder work = OpenOwnFolder(Path("work"));
+  ASSERT_TRUE(work.IsOpen());
+  fs::rename(Path("work"), Path("moved"));
+  fs::create_directory(Path("elsewhere"));
+  fs::create_directory_symlink(Path("elsewhere"), Path("work"));
+
+  CopyFileNoOverwrite(Path("source"), work, "copy");
+  SetCurrentDir(work);
+  EXPECT_EQ(GetCurrentDir(), Path("moved"));
+  EXPECT_EQ(Read(Path("moved/copy")), "new");
+  EXPECT_TRUE(fs::is_empty(Path("elsewhere")));
+
+  TOpenFolder moved = std::move(work);
+  EXPECT_FALSE(work.IsOpen());
+  EXPECT_TRUE(moved.IsOpen());
+}
+
+TEST_F(FilesTest, CopyNeverOverwritesNorFollowsALink) {
+  Write(Path("source"), "new");
+  fs::create_directory(Path("into"));
+  const TOpenFolder into = OpenOwnFolder(Path("into"));
+  ASSERT_TRUE(into.IsOpen());
+  chmod(Path("source").c_str(), 0640);
+  CopyFileNoOverwrite(Path("source"), into, "copy");
+  EXPECT_EQ(Read(Path("into/copy")), "new");
+  EXPECT_EQ(fs::status(Path("into/copy")).permissions() & fs::perms::owner_all, fs::perms::owner_read | fs::perms::owner_write);
+
+  Write(Path("into/existing"), "old");
+  EXPECT_THROW(CopyFileNoOverwrite(Path("source"), into, "existing"), EFileError);
+  EXPECT_EQ(Read(Path("into/existing")), "old");
+  Write(Path("target"), "kept");
+  fs::create_symlink(Path("target"), Path("into/link"));
+  fs::create_symlink(Path("nowhere"), Path("into/dangling"));
+  EXPECT_THROW(CopyFileNoOverwrite(Path("source"), into, "link"), EFileError);
+  EXPECT_THROW(CopyFileNoOverwrite(Path("source"), into, "dangling"), EFileError);
+  EXPECT_EQ(Read(Path("target")), "kept");
+  EXPECT_FALSE(fs::exists(Path("nowhere")));
+
+  EXPECT_THROW(CopyFileNoOverwrite(Path("missing"), into, "other"), EFileError);
+  ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
+  EXPECT_THROW(CopyFileNoOverwrite(Path("fifo"), into, "other"), EFileError);
+  EXPECT_THROW(CopyFileNoOverwrite(Path("into"), into, "other"), EFileError);
+  EXPECT_FALSE(fs::exists(Path("into/other")));
 }
 
 TEST_F(FilesTest, OpenForReadingGivesAHandleOrMinusOne) {

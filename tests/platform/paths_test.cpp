@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -36,6 +38,12 @@ TEST(Paths, SplitsAtSlashOnly) {
     EXPECT_EQ(ChangeFileExt(c.path, ".txt"), c.changed) << c.path;
   }
   EXPECT_EQ(ChangeFileExt("/a/b.miz", ""), "/a/b");
+}
+
+TEST(Paths, ClosingSlashesGoButTheRootStays) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/a/b/", "/a/b"}, {"/a/b//", "/a/b"}, {"/a/b", "/a/b"}, {"b/", "b"}, {"/", "/"}, {"//", "/"}, {"", ""}};
+  for (const auto& [path, trimmed] : cases) EXPECT_EQ(ExcludeTrailingPathDelimiter(path), trimmed) << path;
 }
 
 TEST(Paths, ExecutableNameAndFolder) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -263,12 +265,93 @@ TEST_F(ExtractMissionTest, FailedCopyIsAnUnsolicitedError) {
   EXPECT_EQ(st.ArchiveName, "");
 }
 
-TEST_F(ExtractMissionTest, FileInPlaceOfTheWorkingFolderEndsTheCallSilently) {
+TEST_F(ExtractMissionTest, FileInPlaceOfTheWorkingFolderIsRefused) {
   WriteFile(WorkingFolder(), "a file, not a folder");
   EXPECT_EQ(Extract(Archive("Patrol.miz", EditorMembers())), "invalid");
-  EXPECT_TRUE(host.log.empty());
+  EXPECT_EQ(host.log, (Strings{"Error: Working directory creation failure"}));
   EXPECT_EQ(ReadFile(WorkingFolder()), "a file, not a folder");
   EXPECT_EQ(GetCurrentDir(), savedDir);
+}
+
+// In a folder others may write to (/tmp), another user's entry named like the working
+// folder cannot be removed. With the archive's folder locked, whatever stands there
+// stays: the run uses it only when it is a real folder of this user; anything else
+// refuses the run, and neither the entry nor what a link leads to is touched.
+TEST_F(ExtractMissionTest, WhatResistsRemovalIsUsedOnlyWhenItIsAFolderOfThisUser) {
+  const std::string archive = Archive("Patrol.miz", EditorMembers());
+  const std::string target = tools.Path() + "/mine";  // one of this user's folders
+  WriteFile(target + "/mission", "my own mission\n");
+  const std::string nowhere = tools.Path() + "/nowhere";
+  const bool root = geteuid() == 0;
+
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+    std::function<void()> expectUntouched;
+    Strings log;
+  };
+  const Strings refused{"Error: Working directory creation failure"};
+  const Case cases[] = {
+      {"link to a folder of this user", [&] { fs::create_directory_symlink(target, WorkingFolder()); },
+       [&] { EXPECT_EQ(fs::read_symlink(WorkingFolder()), target); }, refused},
+      {"link that leads nowhere", [&] { fs::create_directory_symlink(nowhere, WorkingFolder()); },
+       [&] {
+         EXPECT_EQ(fs::read_symlink(WorkingFolder()), nowhere);
+         EXPECT_FALSE(fs::exists(fs::symlink_status(nowhere)));
+       },
+       refused},
+      {"file", [&] { WriteFile(WorkingFolder(), "a file\n"); },
+       [&] { EXPECT_EQ(ReadFile(WorkingFolder()), "a file\n"); }, refused},
+      // Only root can give a folder away to another user.
+      {"folder of another user",
+       [&] {
+         WriteFile(InWorkingFolder("mission"), "their mission\n");
+         ASSERT_EQ(chown(InWorkingFolder("mission").c_str(), 65534, 65534), 0);
+         ASSERT_EQ(chown(WorkingFolder().c_str(), 65534, 65534), 0);
+       },
+       [&] {
+         EXPECT_EQ(WorkingFolderEntries(), (Strings{"mission"}));
+         EXPECT_EQ(ReadFile(InWorkingFolder("mission")), "their mission\n");
+       },
+       refused},
+      // Nothing there and no folder to be made: the call ends without a word.
+      {"nothing", [] {}, [&] { EXPECT_FALSE(EntryExists(WorkingFolder())); }, {}},
+  };
+  for (const Case& c : cases) {
+    if (std::string(c.what) == "folder of another user" && !root) continue;
+    SCOPED_TRACE(c.what);
+    c.plant();
+    host.log.clear();
+    st.ArchiveName = "";
+    {
+      TLockedFolder locked(Folder());
+      if (!locked.Locked()) GTEST_SKIP() << kCannotLock;
+      EXPECT_EQ(Extract(archive), "invalid");
+    }
+    EXPECT_EQ(host.log, c.log);
+    EXPECT_EQ(GetCurrentDir(), savedDir);
+    EXPECT_EQ(st.ArchiveName, "");
+    c.expectUntouched();
+    // The link's target: no archive copy, no member extracted over the user's own file.
+    EXPECT_EQ(ReadFile(target + "/mission"), "my own mission\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(target), fs::directory_iterator()), 1);
+    fs::remove_all(WorkingFolder());
+  }
+}
+
+TEST_F(ExtractMissionTest, AFolderOfThisUserThatResistsRemovalIsEmptiedAndUsed) {
+  const std::string archive = Archive("Patrol.miz", EditorMembers("mission = \nM\n", "D\n"));
+  WriteFile(InWorkingFolder("old/Patrol.miz"), "old copy");
+  WriteFile(InWorkingFolder("mission"), "old mission");
+  {
+    TLockedFolder locked(Folder());
+    if (!locked.Locked()) GTEST_SKIP() << kCannotLock;
+    EXPECT_EQ(Extract(archive), "mission");
+  }
+  EXPECT_TRUE(host.log.empty());
+  EXPECT_EQ(GetCurrentDir(), WorkingFolder());
+  EXPECT_EQ(WorkingFolderEntries(), (Strings{"Patrol.miz", "dictionary", "mission"}));
+  EXPECT_EQ(ReadFile(InWorkingFolder("mission")), "mission = \nM\n");
 }
 
 }  // namespace

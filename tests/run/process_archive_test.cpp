@@ -201,6 +201,45 @@ TEST_F(ProcessArchiveTest, CancelledExtractionCleansUp) {
   }
 }
 
+// A link named like the working folder that the run cannot remove (another user's, in a
+// shared folder) refuses the run; neither the extraction nor the clean-up reaches through
+// it.
+TEST_F(ProcessArchiveTest, LinkThatCannotBeRemovedRefusesTheRunAndLeavesItsTarget) {
+  const std::string archive = Archive("Patrol.miz", EditorMembers());
+  const std::string target = tools.Path() + "/mine";
+  WriteFile(target + "/mission", "my own mission\n");
+  std::filesystem::create_directory_symlink(target, WorkingFolder());
+  {
+    TLockedFolder locked(Folder());
+    if (!locked.Locked()) GTEST_SKIP() << kCannotLock;
+    Run(archive);
+  }
+  EXPECT_EQ(host.log,
+            (Strings{"Error: Working directory creation failure", ":( Processing cancelled :(", ""}));
+  EXPECT_EQ(st.ExtractedMission, "invalid");
+  EXPECT_EQ(host.stateChanges, (Strings{"busy", "normal"}));
+  EXPECT_EQ(host.status, "before");
+  EXPECT_EQ(GetCurrentDir(), Folder());
+  EXPECT_EQ(std::filesystem::read_symlink(WorkingFolder()), target);
+  EXPECT_EQ(ReadFile(target + "/mission"), "my own mission\n");
+  EXPECT_FALSE(std::filesystem::exists(target + "/Patrol.miz"));
+}
+
+// The archive's folder reached through a link: the log names the working folder as the
+// run formed it, as the mission path is named.
+TEST_F(ProcessArchiveTest, WorkingDirIsShownAsFormedNotResolved) {
+  Archive("Patrol.miz", EditorMembers(Joined(mission_text::SmallMission("Caucasus"))));
+  const std::string linked = tools.Path() + "/linked";
+  std::filesystem::create_directory_symlink(Folder(), linked);
+  host.lastUsed = linked + "/";
+  Run(linked + "/Patrol.miz");
+  ASSERT_GE(host.log.size(), 10u);
+  EXPECT_EQ(host.log[7], "Mission path : '" + linked + "/'");
+  EXPECT_EQ(host.log[8], "Working dir  : '" + linked + "/tmp-overview-7z'");
+  EXPECT_EQ(st.ExtractedMission, "mission");
+  ExpectWindowBack();
+}
+
 // An error that leaves the analysis still reaches the caller, after the window is usable again.
 TEST_F(ProcessArchiveTest, ErrorInTheAnalysisLeavesTheWindowUsable) {
   const std::string archive = Archive("Short.miz", EditorMembers("mission = \n"));

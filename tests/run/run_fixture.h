@@ -3,8 +3,10 @@
 // with the real 7-Zip, a stand-in registry, stand-in 7-Zip scripts, and the process's
 // current directory put back after every test.
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -97,6 +99,61 @@ public:
   std::string value;
   mutable Strings asked;
 };
+
+// A folder that this thread cannot change while the scope lives: its write permissions
+// are taken away, so nothing inside can be removed or added. Root passes over permissions,
+// so for root the capabilities that let it (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH,
+// CAP_FOWNER) leave this thread's effective set meanwhile; capabilities belong to the
+// thread, and the permitted set keeps them, so they come back at the end. Locked() tells
+// whether the lock holds here (a probe file could not be made).
+class TLockedFolder {
+public:
+  explicit TLockedFolder(std::string folder) : folder_(std::move(folder)) {
+    struct stat info {};
+    if (stat(folder_.c_str(), &info) != 0) return;
+    mode_ = info.st_mode & 07777;
+    header_.version = _LINUX_CAPABILITY_VERSION_3;
+    header_.pid = 0;
+    if (syscall(SYS_capget, &header_, saved_) != 0) return;
+    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+    for (int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+      lowered[capability / 32].effective &= ~(1u << (capability % 32));
+    }
+    if (chmod(folder_.c_str(), mode_ & ~0222) != 0) return;
+    chmoded_ = true;
+    if (syscall(SYS_capset, &header_, lowered) != 0) return;
+    lowered_ = true;
+    const std::string probe = folder_ + "/lock-probe";
+    const int made = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (made >= 0) {
+      close(made);
+      unlink(probe.c_str());
+      return;
+    }
+    locked_ = errno == EACCES;
+  }
+  ~TLockedFolder() {
+    if (lowered_) syscall(SYS_capset, &header_, saved_);
+    if (chmoded_) chmod(folder_.c_str(), mode_);
+  }
+  TLockedFolder(const TLockedFolder&) = delete;
+  TLockedFolder& operator=(const TLockedFolder&) = delete;
+
+  bool Locked() const { return locked_; }
+
+private:
+  std::string folder_;
+  mode_t mode_ = 0;
+  __user_cap_header_struct header_{};
+  __user_cap_data_struct saved_[2]{};
+  bool chmoded_ = false;
+  bool lowered_ = false;
+  bool locked_ = false;
+};
+
+inline constexpr const char* kCannotLock =
+    "a folder cannot be made unchangeable for this thread here (chmod or capset refused), so nothing "
+    "of that name can resist removal";
 
 // A folder for the archives (the window's LastUsed), the state of one run and the
 // current directory put back afterwards.

@@ -4,9 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QWidget>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -158,6 +161,33 @@ TEST_F(SingletonTest, GuardDefaultsAndIdentifications) {
   other.SetIdentification("Renamed");
   EXPECT_TRUE(QFile::exists(TSingleton::LockFilePath(id_)));
   EXPECT_FALSE(QFile::exists(TSingleton::LockFilePath("Renamed")));
+}
+
+// Neither $XDG_RUNTIME_DIR nor Qt's fallback (runtime-<user> in the temporary folder, a
+// file here) gives a runtime folder: there is no lock to be had, and none is taken in "/".
+TEST_F(SingletonTest, WithoutARuntimeFolderTheCopyRunsAsTheFirstAndTakesNoLock) {
+  TScratchFolder temporary("no-runtime");
+  const passwd* user = getpwuid(geteuid());
+  temporary.Write(std::string("runtime-") + (user != nullptr ? user->pw_name : ""), "not a folder");
+  environment_.Set("XDG_RUNTIME_DIR", nullptr);
+  environment_.Set("TMPDIR", temporary.Path().c_str());
+  ASSERT_TRUE(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).isEmpty());
+  EXPECT_TRUE(TSingleton::LockFilePath(id_).isEmpty());
+  EXPECT_TRUE(TSingleton::SocketPath(id_).isEmpty());
+
+  QWidget window;
+  window.setWindowTitle("Brennick for DCS World");
+  TSingleton guard(&window);
+  guard.SetIdentification(id_);
+  guard.Loaded();
+  EXPECT_FALSE(guard.AlreadyRunning());
+  EXPECT_TRUE(guard.ShowMainForm());
+  EXPECT_EQ(window.windowTitle().toStdString(), "Brennick for DCS World");
+  // Looked for while the guard lives: a lock it held would go with it.
+  for (const QString& name : {id_ + ".lock", id_ + ".socket"}) {
+    EXPECT_FALSE(QFileInfo::exists("/" + name)) << name.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(name)) << name.toStdString();
+  }
 }
 
 }  // namespace
