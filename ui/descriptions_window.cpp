@@ -172,7 +172,14 @@ void TfrmMizDescr::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
 
 void TfrmMizDescr::Close() {
   FormCloseQuery();
-  FormClose();
+  // A settings file that cannot be written does not keep the window open: the caller
+  // shows the error once, and nothing closes the window (and writes) a second time.
+  try {
+    FormClose();
+  } catch (...) {
+    hide();
+    throw;
+  }
   hide();
 }
 

@@ -50,7 +50,8 @@ public:
   void FormCreate();
 
   // The window's close operation as the main window uses it at program end: the close
-  // handlers run and the window hides; a settings error passes on to the caller.
+  // handlers run and the window hides, also when the settings cannot be written; that
+  // error passes on to the caller.
   void Close();
 
   QPlainTextEdit* Memo(TDescrMemo memo) const;

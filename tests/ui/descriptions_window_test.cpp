@@ -2,10 +2,14 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
+#include <filesystem>
 
 #include "tests/ui/ui_fixture.h"
 
@@ -149,6 +153,53 @@ TEST_F(DescriptionsWindow, WordWrapFromTheMainMenuWhileHiddenIsStoredAtProgramEn
   CreateWindows();
   EXPECT_FALSE(descr->btnWordWrap->isChecked());
   EXPECT_EQ(descr->memMission->lineWrapMode(), QPlainTextEdit::NoWrap);
+}
+
+// The program's end with the window shown and a settings file that no one can write (a
+// folder in its place, root included): the error is shown once, in a real message box
+// answered as the user answers it, and both windows end closed.
+TEST_F(DescriptionsWindow, ASettingsFileThatCannotBeWrittenAtExitIsReportedOnceWithTheWindowShown) {
+  const std::string settings = folder.PathOf("brennick.ini");
+  std::filesystem::create_directories(settings);
+  CreateWindows();
+  ShowMain();
+  main->btnShowDescr->click();
+  ASSERT_TRUE(descr->isVisible());
+
+  const TMessageBoxHook recording = SetMessageBoxHook({});
+  Strings shown;
+  // Every box is answered with its OK button until the event loop ends.
+  QTimer answerer;
+  QObject::connect(&answerer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    shown.push_back(box->text().toStdString());
+    box->button(QMessageBox::Ok)->click();
+  });
+  answerer.start(20);
+  // Never waits for good: the watchdog ends every loop and fails the test.
+  bool timedOut = false;
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&] {
+    timedOut = true;
+    QCoreApplication::exit(1);
+  });
+  watchdog.start(60000);
+  // As in the program: the main window's close ends the application's event loop.
+  QObject::connect(main.get(), &TfrmMainZovUriv::Closed, &App(), &QCoreApplication::quit);
+  QTimer::singleShot(0, main.get(), [&] { main->mnuExit->trigger(); });
+  QCoreApplication::exec();
+  answerer.stop();
+  watchdog.stop();
+  SetMessageBoxHook(recording);
+
+  EXPECT_FALSE(timedOut);
+  EXPECT_EQ(shown, Strings{"In " + settings + " kann nicht geschrieben werden"});
+  EXPECT_FALSE(main->isVisible());
+  EXPECT_FALSE(descr->isVisible());
+  EXPECT_FALSE(main->btnShowDescr->isChecked());
+  EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(DescriptionsWindow, StoredPlaceAndSizeAreRestored) {
