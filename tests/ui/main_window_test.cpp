@@ -19,6 +19,7 @@
 #include <chrono>
 #include <functional>
 
+#include "platform/ini_file.h"
 #include "platform/paths.h"
 #include "support/corpus.h"
 #include "tests/ui/ui_fixture.h"
@@ -287,6 +288,41 @@ TEST_F(MainWindow, ASettingsFileThatCannotBeWrittenStillLetsTheWindowClose) {
   ASSERT_EQ(messages.size(), 1u);  // shown once
   EXPECT_EQ(messages[0].kind, TMessageKind::Error);
   EXPECT_EQ(messages[0].text, "In " + folder.PathOf("brennick.ini") + " kann nicht geschrieben werden");
+}
+
+// A folder name may hold a line break, and the last-used folder comes from the dropped
+// path: written as it stands, it would plant an [INSTR] section that the Instructions
+// window reads at its next show. The settings file keeps one line per key instead, and
+// the folder stored before stays.
+TEST_F(MainWindow, ADroppedPathWithALineBreakInItsFolderPlantsNothingInTheSettingsFile) {
+  const std::string before = folder.Path() + "before/";
+  std::filesystem::create_directories(before);
+  for (const char* lineEnd : {"\n", "\r", "\r\n"}) {
+    const std::string end = lineEnd;
+    const std::string odd = folder.Path() + "odd" + end + "[INSTR]" + end + "Top=999" + end + "x";
+    std::filesystem::create_directories(odd);
+    const std::string dropped = folder.Write(odd.substr(folder.Path().size()) + "/notes.txt", "text");
+    folder.Write("brennick.ini", "[PATH]\nLastUsed=" + before + "\n");
+    CreateWindows();
+    ShowMain();
+    Drop(Files({dropped}));
+    ASSERT_TRUE(WaitFor([&] { return !main->State().MissionPath.empty(); }));
+    EXPECT_EQ(main->FLastUsed, odd + "/");  // refused for its extension, the folder taken all the same
+    main->close();
+
+    const std::string ini = folder.Read("brennick.ini");
+    EXPECT_EQ(ini.find("[INSTR]"), std::string::npos) << ini;
+    EXPECT_EQ(ini.find("999"), std::string::npos) << ini;
+    EXPECT_EQ(ini.find('\r'), std::string::npos) << ini;
+    const TIniFile settings(folder.PathOf("brennick.ini"));
+    EXPECT_EQ(settings.ReadString("PATH", "LastUsed", ""), before);
+    EXPECT_EQ(settings.ReadInteger("INSTR", "Top", -1), -1);
+    EXPECT_EQ(settings.ReadInteger("MAIN", "Width", -1), main->width());
+    descr.reset();
+    main.reset();
+    std::filesystem::remove_all(odd);
+  }
+  EXPECT_EQ(messages.size(), 3u);  // the three refused drops, nothing from the settings
 }
 
 // ---- keys and commands ----------------------------------------------------------------
