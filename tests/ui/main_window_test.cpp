@@ -16,7 +16,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <functional>
 
 #include "platform/ini_file.h"
@@ -754,6 +756,30 @@ TEST_F(MainWindow, ASaveThatFailsPartWayNamesTheFileAndKeepsWhatWasWritten) {
   // The window is usable again.
   EXPECT_TRUE(main->btnSave->isEnabled());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The error names the file and the system's reason (in the desktop's language, as the
+// system gives it). Neither file can be created by anyone, root included.
+TEST_F(MainWindow, ASaveThatCannotCreateItsFileSaysWhy) {
+  CreateWindows();
+  ShowMain();
+  std::filesystem::create_directories(folder.PathOf("Op.csv"));
+  struct Case {
+    std::string archive, failing;
+    int error;
+  };
+  const Case cases[] = {
+      {folder.PathOf("gone/Op.miz"), folder.PathOf("gone/Op.log"), ENOENT},  // a folder that does not exist
+      {folder.PathOf("Op.miz"), folder.PathOf("Op.csv"), EISDIR},            // a folder in the file's place
+  };
+  for (const Case& c : cases) {
+    messages.clear();
+    main->State().MissionPath = c.archive;
+    main->btnSaveClick();
+    ASSERT_EQ(messages.size(), 1u) << c.failing;
+    EXPECT_EQ(messages[0].kind, TMessageKind::Error);
+    EXPECT_EQ(messages[0].text, "Cannot create file \"" + c.failing + "\". " + std::strerror(c.error));
+  }
 }
 
 TEST_F(MainWindow, OpenRunsTheChosenArchive) {
