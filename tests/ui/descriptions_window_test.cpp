@@ -245,6 +245,31 @@ TEST_F(DescriptionsWindow, WithWordWrapOnALongParagraphIsReportedAsItsShownPiece
   EXPECT_EQ(descr->MemoLines(TDescrMemo::Blues), Strings{paragraph});
 }
 
+// Save reads the memos whether or not the window was ever shown: before its first show
+// a memo reports the pieces it will show, at the window's designed size and at a size
+// restored from the settings file.
+TEST_F(DescriptionsWindow, BeforeItsFirstShowAMemoReportsThePiecesItWillShow) {
+  std::string words, blanks;
+  for (int i = 0; i < 90; ++i) words += "w" + std::to_string(i % 7) + std::string(static_cast<size_t>(i % 5), 'x') + " ";
+  for (int i = 0; i < 200; ++i) blanks += (i % 9 == 8) ? ' ' : static_cast<char>('a' + i % 26);
+  const Strings paragraphs = {words, std::string(300, 'n'), blanks, "short", ""};
+  const char* settings[] = {nullptr, "[DESCR]\nWidth=813\nHeight=500\n", "[DESCR]\nWidth=1001\n"};
+  for (const char* ini : settings) {
+    if (ini) folder.Write("brennick.ini", ini);
+    CreateWindows();
+    main->ClearMemo(TDescrMemo::Neutrals);
+    for (const std::string& p : paragraphs) main->AddMemoLine(TDescrMemo::Neutrals, p);
+    const Strings before = descr->MemoLines(TDescrMemo::Neutrals);
+    descr->show();
+    QCoreApplication::processEvents();
+    const Strings after = descr->MemoLines(TDescrMemo::Neutrals);
+    EXPECT_EQ(before, after) << (ini ? ini : "designed size");
+    EXPECT_GT(after.size(), paragraphs.size() + 3) << "the long paragraphs wrap";
+    descr.reset();
+    main.reset();
+  }
+}
+
 // The analysis's memo lines reach the memo together, once control returns to the event
 // loop or the memo is read; the memo then holds exactly what one append per line gives.
 TEST_F(DescriptionsWindow, MemoLinesArriveTogetherAsOneAppendPerLineWouldLeaveThem) {
