@@ -723,6 +723,30 @@ TEST_F(MainWindow, SaveWritesTheThreeFilesBesideTheArchiveWithCrLf) {
   EXPECT_EQ(SplitCrLf(folder.Read("Op.Red.log"), &crlf).size(), 9u);
 }
 
+// With word wrap on, the descriptions file holds the pieces the memos show, whether or
+// not the descriptions window was ever shown: LUNA's long Russian paragraphs wrap either way.
+TEST_F(MainWindow, TheSavedDescriptionsDoNotDependOnTheWindowHavingBeenShown) {
+  const std::string archive = folder.PathOf("LUNA.miz");
+  std::filesystem::copy_file(corpus::ArchivePath("LUNA.miz"), archive);
+  CreateWindows(std::make_shared<TLinuxRegistry>());
+  ShowMain();
+  ASSERT_TRUE(descr->btnWordWrap->isChecked());
+  main->State().MissionPath = archive;
+  main->btnRepeatClick();
+  ASSERT_EQ(main->StatusText(), "Processing 'LUNA.miz' ... done");
+  main->btnSaveClick();
+  const std::string neverShown = folder.Read("LUNA.txt");
+  main->btnShowDescr->click();
+  ASSERT_TRUE(descr->isVisible());
+  QCoreApplication::processEvents();
+  main->btnSaveClick();
+  EXPECT_EQ(folder.Read("LUNA.txt"), neverShown);
+  bool crlf = false;
+  // 24 lines of frame and 8 paragraphs, of which at least the two longest wrap.
+  EXPECT_GE(SplitCrLf(neverShown, &crlf).size(), 34u);
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(MainWindow, SaveNeverReplacesTheGivenFileNorWritesNamelessFiles) {
   CreateWindows();
   ShowMain();
