@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QStatusBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -250,7 +250,7 @@ TEST_F(DescriptionsWindow, WithWordWrapOnALongParagraphIsReportedAsItsShownPiece
 // restored from the settings file.
 TEST_F(DescriptionsWindow, BeforeItsFirstShowAMemoReportsThePiecesItWillShow) {
   std::string words, blanks;
-  for (int i = 0; i < 90; ++i) words += "w" + std::to_string(i % 7) + std::string(static_cast<size_t>(i % 5), 'x') + " ";
+  for (int i = 0; i < 90; ++i) words += "w" + std::to_string(i % 7) + std::string(size_t(i % 5), 'x') + " ";
   for (int i = 0; i < 200; ++i) blanks += (i % 9 == 8) ? ' ' : static_cast<char>('a' + i % 26);
   const Strings paragraphs = {words, std::string(300, 'n'), blanks, "short", ""};
   const char* settings[] = {nullptr, "[DESCR]\nWidth=813\nHeight=500\n", "[DESCR]\nWidth=1001\n"};

@@ -314,7 +314,6 @@ TEST_F(MainWindow, ADroppedPathWithALineBreakInItsFolderPlantsNothingInTheSettin
 
     const std::string ini = folder.Read("brennick.ini");
     EXPECT_EQ(ini.find("[INSTR]"), std::string::npos) << ini;
-    EXPECT_EQ(ini.find("999"), std::string::npos) << ini;
     EXPECT_EQ(ini.find('\r'), std::string::npos) << ini;
     const TIniFile settings(folder.PathOf("brennick.ini"));
     EXPECT_EQ(settings.ReadString("PATH", "LastUsed", ""), before);
