@@ -131,6 +131,10 @@ TKeyPlace FindKey(const std::vector<TIniLine>& lines, const std::string& section
   return place;
 }
 
+// A line of the file ends at LF; a CR alone ends one for other readers of INI files, and
+// ours drops a CR before the LF.
+bool HoldsLineEnd(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
+
 [[noreturn]] void ThrowWriteError(const std::string& path) {
   throw EFileError("In " + path + " kann nicht geschrieben werden");
 }
@@ -167,6 +171,9 @@ bool TIniFile::ReadBool(const std::string& section, const std::string& key, bool
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+  // Written as it stands, a line end would start new lines in the file: keys and sections
+  // that later reads would find. Such a write is refused and the stored value stays.
+  if (HoldsLineEnd(section) || HoldsLineEnd(key) || HoldsLineEnd(value)) return;
   std::string bytes;
   struct stat info {};
   const bool exists = stat(fileName_.c_str(), &info) == 0;

@@ -26,6 +26,8 @@ public:
 
   // A key that exists gets its new value in place; a missing key is added at the end of
   // its section, a missing section at the end of the file. Nothing is ever deleted.
+  // Every write stays one line of the file: a section, key or value holding a CR or LF
+  // is not written, and the file keeps what it held (the key's old value, if any).
   // Throws EFileError ("In <file> kann nicht geschrieben werden") when the file cannot be
   // read back or written.
   void WriteString(const std::string& section, const std::string& key, const std::string& value);

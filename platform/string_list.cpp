@@ -264,7 +264,10 @@ void TStringList::SaveToFile(const std::string& path) const {
     bytes += "\r\n";
   }
   std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) throw EFileError("Cannot create file \"" + path + "\"");
+  if (!file) {
+    const int error = errno;
+    throw EFileError("Cannot create file \"" + path + "\". " + std::strerror(error));
+  }
   const size_t written = std::fwrite(bytes.data(), 1, bytes.size(), file);
   const bool closed = std::fclose(file) == 0;
   if (written != bytes.size() || !closed) throw EFileError("Cannot write file \"" + path + "\"");

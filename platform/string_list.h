@@ -32,7 +32,8 @@ public:
   // Same rules, from bytes already in memory.
   void SetText(std::string bytes);
   // Writes every line followed by CR LF, UTF-8 without a byte-order mark, replacing an
-  // existing file. Throws EFileError when the file cannot be written.
+  // existing file. Throws EFileError when the file cannot be written; one that cannot be
+  // created gives 'Cannot create file "<path>". <the system's reason>'.
   void SaveToFile(const std::string& path) const;
 
   // Copies of all lines, in order.

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -26,7 +27,22 @@ constexpr int kDesignHeight = 462;
 // The client area of a page of the page control at its designed size.
 constexpr int kPageWidth = 645;
 constexpr int kPageHeight = 285;
+constexpr QRect kPagesRect(16, 16, 653, 313);  // the page control in the window
+constexpr QRect kMemoRect(16, 19, 613, 246);   // each memo on its page
 constexpr int kMaxMemoLine = 4096;
+
+// The page control. Qt places its pages only while it is shown; it also tells the page
+// size it will give them at a size of its own, worked out the way Qt does it then.
+class TPageControl : public QTabWidget {
+public:
+  using QTabWidget::QTabWidget;
+  QSize PageSizeAt(QSize size) const {
+    QStyleOptionTabWidgetFrame option;
+    initStyleOption(&option);
+    option.rect = QRect(QPoint(0, 0), size);
+    return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this).size();
+  }
+};
 
 QFont FixedFont() {
   QFont font("Consolas");
@@ -51,7 +67,7 @@ QPlainTextEdit* Memo(QWidget* page, const char* name) {
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo->setPlainText(name);
   auto* anchors = new TAnchors(page, QSize(kPageWidth, kPageHeight));
-  anchors->Place(memo, QRect(16, 19, 613, 246), Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+  anchors->Place(memo, kMemoRect, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
   return memo;
 }
 
@@ -80,10 +96,10 @@ TfrmMizDescr::TfrmMizDescr(TfrmMainZovUriv& mainWindow)
   setMinimumSize(kDesignWidth, kDesignHeight);
   auto* anchors = new TAnchors(this, QSize(kDesignWidth, kDesignHeight));
 
-  tabPages = new QTabWidget(this);
+  tabPages = new TPageControl(this);
   tabPages->setObjectName("tabPages");
   tabPages->setFont(FixedFont());
-  anchors->Place(tabPages, QRect(16, 16, 653, 313), Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+  anchors->Place(tabPages, kPagesRect, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
   tabMission = Page(tabPages, "tabMission", "Mission Description");
   tabBlues = Page(tabPages, "tabBlues", "Blues Tasking");
   tabReds = Page(tabPages, "tabReds", "Reds Tasking");
@@ -172,7 +188,14 @@ void TfrmMizDescr::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
 
 void TfrmMizDescr::Close() {
   FormCloseQuery();
-  FormClose();
+  // A settings file that cannot be written does not keep the window open: the caller
+  // shows the error once, and nothing closes the window (and writes) a second time.
+  try {
+    FormClose();
+  } catch (...) {
+    hide();
+    throw;
+  }
   hide();
 }
 
@@ -246,15 +269,29 @@ void TfrmMizDescr::FlushMemoLines() const {
   }
 }
 
+qreal TfrmMizDescr::WrapWidth() const {
+  // All four memos have the size of the one on the page in front; the memos on the
+  // hidden pages learn theirs only when their page is shown, so that one's width counts.
+  const auto* front = tabPages->currentWidget()->findChild<QPlainTextEdit*>();
+  if (front == nullptr) return 0;
+  const qreal margins = 2 * front->document()->documentMargin();
+  if (laidOut_) return front->viewport()->width() - margins;
+  // A window never shown has laid nothing out. Its memos get their width when it first
+  // shows at its present size: the page control anchored in the window, the page it then
+  // gives, the designed memo anchored on that page, less the memo's frame and its vertical
+  // scroll bar (always on).
+  const QSize grown = size() - QSize(kDesignWidth, kDesignHeight);
+  const QSize page = static_cast<const TPageControl*>(tabPages)->PageSizeAt(kPagesRect.size() + grown);
+  const int memoWidth = kMemoRect.width() + page.width() - kPageWidth;
+  const int chrome = front->width() - front->maximumViewportSize().width();
+  return memoWidth - chrome - margins;
+}
+
 std::vector<std::string> TfrmMizDescr::MemoLines(TDescrMemo which) const {
   FlushMemoLines();
   const QPlainTextEdit* memo = Memo(which);
-  // All four memos have the size of the one on the page in front; the memos on the
-  // hidden pages learn theirs only when their page is shown, so that one's width counts.
-  // Before the window was first shown a paragraph is one line.
-  const auto* front = tabPages->currentWidget()->findChild<QPlainTextEdit*>();
-  const qreal width = front ? front->viewport()->width() - 2 * front->document()->documentMargin() : 0;
-  const bool wrapped = laidOut_ && memo->lineWrapMode() != QPlainTextEdit::NoWrap && width > 0;
+  const qreal width = WrapWidth();
+  const bool wrapped = memo->lineWrapMode() != QPlainTextEdit::NoWrap && width > 0;
   QTextOption option;
   option.setWrapMode(memo->wordWrapMode());
   std::vector<QString> lines;

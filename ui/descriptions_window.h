@@ -50,7 +50,8 @@ public:
   void FormCreate();
 
   // The window's close operation as the main window uses it at program end: the close
-  // handlers run and the window hides; a settings error passes on to the caller.
+  // handlers run and the window hides, also when the settings cannot be written; that
+  // error passes on to the caller.
   void Close();
 
   QPlainTextEdit* Memo(TDescrMemo memo) const;
@@ -62,8 +63,9 @@ public:
   void FlushMemoLines() const;
   QLabel* Label(TDescrLabel label) const;
   // The memo's lines as the control reports them: with word wrap on, a paragraph wider
-  // than the memo gives the pieces it shows; an empty last line is not reported; a line
-  // is cut at 4096 characters.
+  // than the memo gives the pieces it shows (or, before the window was first shown, the
+  // pieces it will show); an empty last line is not reported; a line is cut at 4096
+  // characters.
   std::vector<std::string> MemoLines(TDescrMemo memo) const;
 
 protected:
@@ -71,6 +73,9 @@ protected:
   void showEvent(QShowEvent* event) override;
 
 private:
+  // The width of the text that the memos wrap at.
+  qreal WrapWidth() const;
+
   TfrmMainZovUriv& main_;
   TKeyPreview* keyPreview_ = nullptr;
   bool laidOut_ = false;  // shown at least once, so the memos know their width

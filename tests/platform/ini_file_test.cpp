@@ -115,4 +115,40 @@ TEST_F(IniFile, AFileThatCannotBeWrittenRaisesAnErrorNamingIt) {
   EXPECT_THROW(missingFolder.WriteBool("MAIN", "ShowAll", true), EFileError);
 }
 
+TEST_F(IniFile, AWriteHoldingALineEndIsRefusedAndTheFileKeepsWhatItHeld) {
+  const std::string before = "[PATH]\nLastUsed=/home/user/Missions/\n";
+  struct Case {
+    const char* what;
+    std::string section, key, value;
+  };
+  const Case cases[] = {
+      {"LF in the value", "PATH", "LastUsed", "/home/user/a\n[INSTR]\nTop=999\n/"},
+      {"CR in the value", "PATH", "LastUsed", "/home/user/a\r[INSTR]\rTop=999\r/"},
+      {"CR LF in the value", "PATH", "LastUsed", "/home/user/a\r\n[INSTR]\r\nTop=999/"},
+      {"LF at the value's end", "PATH", "LastUsed", "/home/user/a/\n"},
+      {"CR at the value's end", "PATH", "LastUsed", "/home/user/a/\r"},
+      {"LF at the value's start", "PATH", "LastUsed", "\n[INSTR]"},
+      {"LF in the key", "PATH", "LastUsed=/x/\n[INSTR]\nTop", "999"},
+      {"CR in the key", "PATH", "Last\rUsed", "/x/"},
+      {"LF in the section", "PATH]\nLastUsed=/x/\n[INSTR", "Top", "999"},
+      {"CR in the section", "IN\rSTR", "Top", "999"},
+  };
+  for (const Case& c : cases) {
+    folder.Write("brennick.ini", before);
+    TIniFile ini(path);
+    ini.WriteString(c.section, c.key, c.value);
+    EXPECT_EQ(folder.Read("brennick.ini"), before) << c.what;
+    EXPECT_EQ(ini.ReadString("PATH", "LastUsed", "def"), "/home/user/Missions/") << c.what;
+    EXPECT_EQ(ini.ReadInteger("INSTR", "Top", 7), 7) << c.what;
+  }
+  // Nor does a refused first write create the file.
+  std::filesystem::remove(path);
+  TIniFile ini(path);
+  ini.WriteString("PATH", "LastUsed", "/a\n[INSTR]\nTop=999\n");
+  EXPECT_FALSE(folder.Exists("brennick.ini"));
+  // The next write of one line goes in as always.
+  ini.WriteString("PATH", "LastUsed", "/a/");
+  EXPECT_EQ(folder.Read("brennick.ini"), "[PATH]\nLastUsed=/a/\n");
+}
+
 }  // namespace

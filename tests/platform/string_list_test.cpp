@@ -228,4 +228,31 @@ TEST_F(StringListFiles, SaveToUnwritablePathThrows) {
   EXPECT_THROW(list.SaveToFile(dir_.string()), EFileError);
 }
 
+// The test program keeps the C locale, so the system's reasons are its English texts.
+// None of these paths can be created by anyone, root included.
+TEST_F(StringListFiles, AFileThatCannotBeCreatedNamesItWithTheSystemsReason) {
+  WriteBytes("plain.txt", "x");
+  fs::create_directories(PathOf("folder.txt"));
+  struct Case {
+    std::string path;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {PathOf("no-such-folder/out.txt"), "No such file or directory"},
+      {PathOf("folder.txt"), "Is a directory"},
+      {PathOf("plain.txt/out.txt"), "Not a directory"},
+  };
+  TStringList list;
+  list.Add("a");
+  for (const Case& c : cases) {
+    try {
+      list.SaveToFile(c.path);
+      ADD_FAILURE() << "no error for " << c.path;
+    } catch (const EFileError& e) {
+      EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + c.path + "\". " + c.reason);
+    }
+  }
+  EXPECT_EQ(ReadBytes("plain.txt"), "x");
+}
+
 }  // namespace

@@ -2,10 +2,14 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
+#include <filesystem>
 
 #include "tests/ui/ui_fixture.h"
 
@@ -151,6 +155,53 @@ TEST_F(DescriptionsWindow, WordWrapFromTheMainMenuWhileHiddenIsStoredAtProgramEn
   EXPECT_EQ(descr->memMission->lineWrapMode(), QPlainTextEdit::NoWrap);
 }
 
+// The program's end with the window shown and a settings file that no one can write (a
+// folder in its place, root included): the error is shown once, in a real message box
+// answered as the user answers it, and both windows end closed.
+TEST_F(DescriptionsWindow, ASettingsFileThatCannotBeWrittenAtExitIsReportedOnceWithTheWindowShown) {
+  const std::string settings = folder.PathOf("brennick.ini");
+  std::filesystem::create_directories(settings);
+  CreateWindows();
+  ShowMain();
+  main->btnShowDescr->click();
+  ASSERT_TRUE(descr->isVisible());
+
+  const TMessageBoxHook recording = SetMessageBoxHook({});
+  Strings shown;
+  // Every box is answered with its OK button until the event loop ends.
+  QTimer answerer;
+  QObject::connect(&answerer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    shown.push_back(box->text().toStdString());
+    box->button(QMessageBox::Ok)->click();
+  });
+  answerer.start(20);
+  // Never waits for good: the watchdog ends every loop and fails the test.
+  bool timedOut = false;
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&] {
+    timedOut = true;
+    QCoreApplication::exit(1);
+  });
+  watchdog.start(60000);
+  // As in the program: the main window's close ends the application's event loop.
+  QObject::connect(main.get(), &TfrmMainZovUriv::Closed, &App(), &QCoreApplication::quit);
+  QTimer::singleShot(0, main.get(), [&] { main->mnuExit->trigger(); });
+  QCoreApplication::exec();
+  answerer.stop();
+  watchdog.stop();
+  SetMessageBoxHook(recording);
+
+  EXPECT_FALSE(timedOut);
+  EXPECT_EQ(shown, Strings{"In " + settings + " kann nicht geschrieben werden"});
+  EXPECT_FALSE(main->isVisible());
+  EXPECT_FALSE(descr->isVisible());
+  EXPECT_FALSE(main->btnShowDescr->isChecked());
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(DescriptionsWindow, StoredPlaceAndSizeAreRestored) {
   folder.Write("brennick.ini", "[DESCR]\nTop=0x40\nLeft=50\nHeight=600\nWidth=800\nWordWrap=yes\n");
   CreateWindows();
@@ -192,6 +243,31 @@ TEST_F(DescriptionsWindow, WithWordWrapOnALongParagraphIsReportedAsItsShownPiece
   EXPECT_EQ(joined, paragraph);
   descr->btnWordWrap->click();  // off
   EXPECT_EQ(descr->MemoLines(TDescrMemo::Blues), Strings{paragraph});
+}
+
+// Save reads the memos whether or not the window was ever shown: before its first show
+// a memo reports the pieces it will show, at the window's designed size and at a size
+// restored from the settings file.
+TEST_F(DescriptionsWindow, BeforeItsFirstShowAMemoReportsThePiecesItWillShow) {
+  std::string words, blanks;
+  for (int i = 0; i < 90; ++i) words += "w" + std::to_string(i % 7) + std::string(size_t(i % 5), 'x') + " ";
+  for (int i = 0; i < 200; ++i) blanks += (i % 9 == 8) ? ' ' : static_cast<char>('a' + i % 26);
+  const Strings paragraphs = {words, std::string(300, 'n'), blanks, "short", ""};
+  const char* settings[] = {nullptr, "[DESCR]\nWidth=813\nHeight=500\n", "[DESCR]\nWidth=1001\n"};
+  for (const char* ini : settings) {
+    if (ini) folder.Write("brennick.ini", ini);
+    CreateWindows();
+    main->ClearMemo(TDescrMemo::Neutrals);
+    for (const std::string& p : paragraphs) main->AddMemoLine(TDescrMemo::Neutrals, p);
+    const Strings before = descr->MemoLines(TDescrMemo::Neutrals);
+    descr->show();
+    QCoreApplication::processEvents();
+    const Strings after = descr->MemoLines(TDescrMemo::Neutrals);
+    EXPECT_EQ(before, after) << (ini ? ini : "designed size");
+    EXPECT_GT(after.size(), paragraphs.size() + 3) << "the long paragraphs wrap";
+    descr.reset();
+    main.reset();
+  }
 }
 
 // The analysis's memo lines reach the memo together, once control returns to the event

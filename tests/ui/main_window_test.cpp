@@ -16,9 +16,12 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <functional>
 
+#include "platform/ini_file.h"
 #include "platform/paths.h"
 #include "support/corpus.h"
 #include "tests/ui/ui_fixture.h"
@@ -287,6 +290,40 @@ TEST_F(MainWindow, ASettingsFileThatCannotBeWrittenStillLetsTheWindowClose) {
   ASSERT_EQ(messages.size(), 1u);  // shown once
   EXPECT_EQ(messages[0].kind, TMessageKind::Error);
   EXPECT_EQ(messages[0].text, "In " + folder.PathOf("brennick.ini") + " kann nicht geschrieben werden");
+}
+
+// A folder name may hold a line break, and the last-used folder comes from the dropped
+// path: written as it stands, it would plant an [INSTR] section that the Instructions
+// window reads at its next show. The settings file keeps one line per key instead, and
+// the folder stored before stays.
+TEST_F(MainWindow, ADroppedPathWithALineBreakInItsFolderPlantsNothingInTheSettingsFile) {
+  const std::string before = folder.Path() + "before/";
+  std::filesystem::create_directories(before);
+  for (const char* lineEnd : {"\n", "\r", "\r\n"}) {
+    const std::string end = lineEnd;
+    const std::string odd = folder.Path() + "odd" + end + "[INSTR]" + end + "Top=999" + end + "x";
+    std::filesystem::create_directories(odd);
+    const std::string dropped = folder.Write(odd.substr(folder.Path().size()) + "/notes.txt", "text");
+    folder.Write("brennick.ini", "[PATH]\nLastUsed=" + before + "\n");
+    CreateWindows();
+    ShowMain();
+    Drop(Files({dropped}));
+    ASSERT_TRUE(WaitFor([&] { return !main->State().MissionPath.empty(); }));
+    EXPECT_EQ(main->FLastUsed, odd + "/");  // refused for its extension, the folder taken all the same
+    main->close();
+
+    const std::string ini = folder.Read("brennick.ini");
+    EXPECT_EQ(ini.find("[INSTR]"), std::string::npos) << ini;
+    EXPECT_EQ(ini.find('\r'), std::string::npos) << ini;
+    const TIniFile settings(folder.PathOf("brennick.ini"));
+    EXPECT_EQ(settings.ReadString("PATH", "LastUsed", ""), before);
+    EXPECT_EQ(settings.ReadInteger("INSTR", "Top", -1), -1);
+    EXPECT_EQ(settings.ReadInteger("MAIN", "Width", -1), main->width());
+    descr.reset();
+    main.reset();
+    std::filesystem::remove_all(odd);
+  }
+  EXPECT_EQ(messages.size(), 3u);  // the three refused drops, nothing from the settings
 }
 
 // ---- keys and commands ----------------------------------------------------------------
@@ -685,6 +722,30 @@ TEST_F(MainWindow, SaveWritesTheThreeFilesBesideTheArchiveWithCrLf) {
   EXPECT_EQ(SplitCrLf(folder.Read("Op.Red.log"), &crlf).size(), 9u);
 }
 
+// With word wrap on, the descriptions file holds the pieces the memos show, whether or
+// not the descriptions window was ever shown: LUNA's long Russian paragraphs wrap either way.
+TEST_F(MainWindow, TheSavedDescriptionsDoNotDependOnTheWindowHavingBeenShown) {
+  const std::string archive = folder.PathOf("LUNA.miz");
+  std::filesystem::copy_file(corpus::ArchivePath("LUNA.miz"), archive);
+  CreateWindows(std::make_shared<TLinuxRegistry>());
+  ShowMain();
+  ASSERT_TRUE(descr->btnWordWrap->isChecked());
+  main->State().MissionPath = archive;
+  main->btnRepeatClick();
+  ASSERT_EQ(main->StatusText(), "Processing 'LUNA.miz' ... done");
+  main->btnSaveClick();
+  const std::string neverShown = folder.Read("LUNA.txt");
+  main->btnShowDescr->click();
+  ASSERT_TRUE(descr->isVisible());
+  QCoreApplication::processEvents();
+  main->btnSaveClick();
+  EXPECT_EQ(folder.Read("LUNA.txt"), neverShown);
+  bool crlf = false;
+  // 24 lines of frame and 8 paragraphs, of which at least the two longest wrap.
+  EXPECT_GE(SplitCrLf(neverShown, &crlf).size(), 34u);
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(MainWindow, SaveNeverReplacesTheGivenFileNorWritesNamelessFiles) {
   CreateWindows();
   ShowMain();
@@ -718,6 +779,30 @@ TEST_F(MainWindow, ASaveThatFailsPartWayNamesTheFileAndKeepsWhatWasWritten) {
   // The window is usable again.
   EXPECT_TRUE(main->btnSave->isEnabled());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The error names the file and the system's reason (in the desktop's language, as the
+// system gives it). Neither file can be created by anyone, root included.
+TEST_F(MainWindow, ASaveThatCannotCreateItsFileSaysWhy) {
+  CreateWindows();
+  ShowMain();
+  std::filesystem::create_directories(folder.PathOf("Op.csv"));
+  struct Case {
+    std::string archive, failing;
+    int error;
+  };
+  const Case cases[] = {
+      {folder.PathOf("gone/Op.miz"), folder.PathOf("gone/Op.log"), ENOENT},  // a folder that does not exist
+      {folder.PathOf("Op.miz"), folder.PathOf("Op.csv"), EISDIR},            // a folder in the file's place
+  };
+  for (const Case& c : cases) {
+    messages.clear();
+    main->State().MissionPath = c.archive;
+    main->btnSaveClick();
+    ASSERT_EQ(messages.size(), 1u) << c.failing;
+    EXPECT_EQ(messages[0].kind, TMessageKind::Error);
+    EXPECT_EQ(messages[0].text, "Cannot create file \"" + c.failing + "\". " + std::strerror(c.error));
+  }
 }
 
 TEST_F(MainWindow, OpenRunsTheChosenArchive) {
