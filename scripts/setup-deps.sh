@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the program need, when any are
 # missing, and generates the locales the tests run under (the decimal comma of de_DE among
-# them). Does nothing when everything is in place.
+# them). Does nothing when everything is in place. The three font packages stand in for the
+# fonts the windows are laid out for: Wine's Tahoma, Anonymous Pro for Consolas, Carlito
+# for Calibri.
 set -euo pipefail
 packages=(build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
-          libjpeg62-turbo-dev 7zip p7zip-full xvfb locales)
+          libjpeg62-turbo-dev 7zip p7zip-full xvfb locales
+          fonts-wine fonts-anonymous-pro fonts-crosextra-carlito)
 locales=(de_DE.UTF-8 en_US.UTF-8)
 
 missing=()

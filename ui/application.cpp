@@ -1,8 +1,11 @@
 #include "ui/application.h"
 
+#include "ui/design_fonts.h"
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   // The program ends when its main window closes, not when its last window does.
   setQuitOnLastWindowClosed(false);
+  ProvideDesignFonts();
 }
 
 TApplication::~TApplication() {

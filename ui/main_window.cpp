@@ -72,8 +72,10 @@ QCheckBox* CheckBox(QWidget* parent, const char* name, const char* caption, cons
   return box;
 }
 
-// The designed rectangle, widened when the desktop's font needs more room for the caption
-// than the designed font did.
+// The designed rectangle, widened when the caption needs more room than the design gave
+// it: the style's box and gap before the caption are wider than the design's (with Tahoma,
+// "Show airbase info" needs 5 pixels more), and a desktop without Tahoma or its stand-in
+// sets the caption in a wider font.
 QRect FitCaption(QWidget* w, QRect design) {
   design.setWidth(std::max(design.width(), w->sizeHint().width()));
   return design;

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <functional>
 #include <vector>
@@ -166,6 +170,33 @@ TEST(InstructionsWindow, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowS
   EXPECT_FALSE(window.isVisible());
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("no-such-folder/brennick.ini"), std::string::npos) << errors[0];
+}
+
+// The memo is laid out for Calibri: in it the 71-character rules fit the memo's width, in
+// the desktop's fallback font they wrap.
+TEST(InstructionsWindow, WithTheDesignedFontTheRulesFitOnOneLine) {
+  ui_test::App();
+  if (!QFontDatabase::hasFamily("Calibri") && !QFontDatabase::hasFamily("Carlito")) {
+    GTEST_SKIP() << "neither Calibri nor its stand-in Carlito is installed";
+  }
+  TScratchFolder folder("instructions");
+  TfrmInstructions window(folder.PathOf("brennick.ini"));
+  window.FormCreate();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_EQ(window.lstInstructions->geometry(), QRect(8, 8, 569, 384));
+  int rules = 0;
+  for (QTextBlock block = window.lstInstructions->document()->begin(); block.isValid(); block = block.next()) {
+    const QString text = block.text();
+    if (text.size() != 71 || text.count(text[0]) != 71) continue;
+    ++rules;
+    window.lstInstructions->document()->documentLayout()->blockBoundingRect(block);  // lays the block out
+    EXPECT_EQ(block.layout()->lineCount(), 1) << "rule of '" << text[0].toLatin1() << "' at line "
+                                              << block.blockNumber() + 1 << " in "
+                                              << QFontInfo(window.lstInstructions->font()).family().toStdString();
+  }
+  EXPECT_EQ(rules, 3);
+  window.close();
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST_F(MainWindow, EveryComponentHasItsNameGeometryAndHint) {
     const QRect g = w->geometry();
     EXPECT_EQ(g.topLeft(), c.rect.topLeft()) << c.name;
     EXPECT_EQ(g.height(), c.rect.height()) << c.name;
-    // Check boxes widen when the desktop font needs more room for the caption.
+    // Check boxes widen when their caption needs more room than the design gave it.
     if (QString(c.name).startsWith("chk")) EXPECT_GE(g.width(), c.rect.width()) << c.name;
     else EXPECT_EQ(g.width(), c.rect.width()) << c.name;
     EXPECT_EQ(w->toolTip().toStdString(), c.hint) << c.name;
