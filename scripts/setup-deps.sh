@@ -5,7 +5,7 @@
 set -euo pipefail
 packages=(build-essential cmake pkgconf libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
           libjpeg62-turbo-dev libxkbcommon-dev libxkbcommon-x11-dev libxcb-xtest0-dev 7zip p7zip-full
-          xvfb x11-xkb-utils locales)
+          xvfb xauth x11-xkb-utils locales)
 locales=(de_DE.UTF-8 en_US.UTF-8)
 
 missing=()

@@ -105,9 +105,7 @@ struct TLatinKeys::TKeyboard {
   // The Latin letter of the physical key `code`, or 0.
   int Letter(xkb_keycode_t code) {
     const char* name = nullptr;  // the key's name ("AD05"), which every keymap shares
-    if (source != TSource::Codes) {
-      const TKeymap keymap = Keymap();
-      if (!keymap) return 0;
+    if (const TKeymap keymap = Keymap()) {
       // The layouts in the user's order: the first with a Latin character on this key decides.
       const xkb_layout_index_t count = xkb_keymap_num_layouts_for_key(keymap.get(), code);
       for (xkb_layout_index_t layout = 0; layout < count; ++layout) {
@@ -117,8 +115,8 @@ struct TLatinKeys::TKeyboard {
       name = xkb_keymap_key_get_name(keymap.get(), code);
       if (name == nullptr) return 0;
     }
-    // No Latin layout at all: the letter of a US keyboard, as the key's virtual-key code
-    // would be on the desktop the program comes from.
+    // No Latin layout (or no keymap to tell): the letter of a US keyboard, as the key's
+    // virtual-key code would be on the desktop the program comes from.
     xkb_keymap* us = Us();
     if (us == nullptr) return 0;
     const xkb_keycode_t usCode = name != nullptr ? xkb_keymap_key_by_name(us, name) : code;

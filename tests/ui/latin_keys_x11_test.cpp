@@ -134,6 +134,9 @@ void RunOnXvfb() {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(kOnX11, "1");
   environment.insert("QT_QPA_PLATFORM", "xcb");
+  // The copy runs the test once and leaves this program's report file alone.
+  environment.remove("GTEST_REPEAT");
+  environment.remove("GTEST_OUTPUT");
   std::string output;
   // xvfb-run -a picks a free display; a copy run at the same moment may take it first,
   // and then the server does not start: try again.
