@@ -2,7 +2,8 @@
 // A window's key preview: the window's key handler sees every key pressed in it before
 // the focused control does, and the key then goes on to that control as usual. Keys that
 // a shortcut (a menu item's) takes never arrive here, so shortcuts win. The handler gets
-// a letter key as the Latin letter of the physical key (TLatinKeys), whatever the layout.
+// a letter key as the Latin letter of the physical key (TLatinKeys), whatever the layout,
+// and a window shortcut that Qt missed under a non-Latin layout is run from here.
 #include <QObject>
 #include <QPointer>
 #include <functional>

@@ -115,8 +115,8 @@ struct TLatinKeys::TKeyboard {
       name = xkb_keymap_key_get_name(keymap.get(), code);
       if (name == nullptr) return 0;
     }
-    // No Latin layout (or no keymap to tell): the letter of a US keyboard, as the key's
-    // virtual-key code would be on the desktop the program comes from.
+    // No Latin layout (or no keymap to tell): the letter a US keyboard has on that key,
+    // the Latin letter that non-Latin PC keyboards print beside their own.
     xkb_keymap* us = Us();
     if (us == nullptr) return 0;
     const xkb_keycode_t usCode = name != nullptr ? xkb_keymap_key_by_name(us, name) : code;
