@@ -5,8 +5,9 @@
 # fonts the windows are laid out for: Wine's Tahoma, Anonymous Pro for Consolas, Carlito
 # for Calibri.
 set -euo pipefail
-packages=(build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
-          libjpeg62-turbo-dev 7zip p7zip-full xvfb locales
+packages=(build-essential cmake pkgconf libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
+          libjpeg62-turbo-dev libxkbcommon-dev libxkbcommon-x11-dev libxcb-xtest0-dev 7zip p7zip-full
+          xvfb xauth x11-xkb-utils locales
           fonts-wine fonts-anonymous-pro fonts-crosextra-carlito)
 locales=(de_DE.UTF-8 en_US.UTF-8)
 
