@@ -18,9 +18,13 @@
 
 #include "tests/support/corpus.h"
 
+#include <pwd.h>
 #include <stdlib.h>
+#include <sys/utsname.h>
+#include <unistd.h>
 
 #include "platform/registry.h"
+#include "tests/ui/modal_answer.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_environment.h"
 #include "tests/support/version_files.h"
