@@ -43,6 +43,17 @@ namespace ui_test {
 // parts of Qt).
 TApplication& App();
 
+// "user@computer" as the system names them, found here on its own: the login name of the
+// effective user from the password database (or $USER without an entry), and the node
+// name that uname reports.
+inline std::string SystemUserAtComputer() {
+  const passwd* entry = getpwuid(geteuid());
+  const char* user = entry != nullptr && entry->pw_name != nullptr && *entry->pw_name ? entry->pw_name : getenv("USER");
+  utsname names{};
+  const std::string computer = uname(&names) == 0 ? names.nodename : "";
+  return std::string(user != nullptr ? user : "") + "@" + computer;
+}
+
 // A registry without 7-Zip, or one with 7-Zip in a given folder.
 class TFakeRegistry : public IRegistry {
 public:
