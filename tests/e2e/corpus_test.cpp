@@ -143,7 +143,7 @@ protected:
   std::unique_ptr<TfrmAbout> about_;
 
 private:
-  corpus::TTempDir runtime_;
+  corpus::TTempDir runtime_{"brt"};  // short: the guard's socket lives there
   TEnvironmentGuard environment_;
   TScratchFolder settings_{"brennick-corpus-settings"};
   TScratchFolder scratch_{"brennick-corpus"};
