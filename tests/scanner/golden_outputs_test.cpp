@@ -198,8 +198,8 @@ TEST(GoldenOutputs, EveryCorpusArchiveMatchesItsSavedOutputs) {
   if (UpdateRequested()) {
     std::string changed;
     for (const std::string& name : rewrittenFiles) changed += "\n  " + name;
-    FAIL() << "BRENNICK_UPDATE_GOLDEN=1: the golden files were written instead of compared; "
-           << rewrittenFiles.size() << " changed in " << kGoldenFolder << changed
+    FAIL() << "BRENNICK_UPDATE_GOLDEN=1: the outputs were written to the golden files, not compared with them; "
+           << rewrittenFiles.size() << " file(s) changed in " << kGoldenFolder << changed
            << "\nReview the diff, then run the test again without BRENNICK_UPDATE_GOLDEN.";
   }
 }
