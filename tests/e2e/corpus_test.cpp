@@ -119,7 +119,7 @@ protected:
     RunGuarded([this] { about_->FormCreate(); });
     main_->SetAboutWindow(about_.get());
     main_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main_.get(), 60000));
     EXPECT_TRUE(messages_.empty()) << "message boxes at start: " << Joined(messages_);
   }
 

@@ -91,7 +91,7 @@ TEST(InstructionsWindow, HoldsTheThirtyFourLinesWhateverHappensToIt) {
   window.FormCreate();
   EXPECT_EQ(window.windowTitle().toStdString(), "Instructions");
   EXPECT_EQ(MemoLines(window.lstInstructions), kLines);
-  ASSERT_EQ(kLines.size(), 34u);
+  EXPECT_EQ(window.lstInstructions->document()->blockCount(), 34);
   EXPECT_TRUE(window.lstInstructions->isReadOnly());
   EXPECT_EQ(window.lstInstructions->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 

@@ -38,6 +38,10 @@
 
 namespace ui_test {
 
+// How long a test waits for a window to become active or exposed: ample on a loaded
+// machine (only a failing test waits that long).
+constexpr int kWindowWaitMs = 60000;
+
 // The one application object of the test program, made before the first test and
 // destroyed after the last one (not among the static destructors, which would outlive
 // parts of Qt).
@@ -118,7 +122,7 @@ protected:
   void ShowMain() {
     main->show();
     main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get(), kWindowWaitMs));
   }
 
   // The log as the list view shows it, once the batch has reached the view.
