@@ -38,7 +38,7 @@ protected:
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     process->setProcessEnvironment(environment);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process->start(QDir::currentPath() + "/singleton_probe", {mode, id_});
+    process->start(QString::fromStdString(ExeFolder() + "singleton_probe"), {mode, id_});
     EXPECT_TRUE(process->waitForStarted(10000)) << mode.toStdString();
     return process;
   }
