@@ -134,14 +134,12 @@ void TfrmAbout::setVisible(bool visible) {
 
 std::string TfrmAbout::GetExeFileName() { return ExtractFileName(ExeFileName()); }
 
-std::string TfrmAbout::GetUserName() {
-  std::string name = UserName();
+std::string TfrmAbout::NameThatFits(std::string name) {
   return name.size() <= kLongestName ? name : std::string();
 }
 
-std::string TfrmAbout::GetComputerName() {
-  std::string name = ComputerName();
-  return name.size() <= kLongestName ? name : std::string();
-}
+std::string TfrmAbout::GetUserName() { return NameThatFits(UserName()); }
+
+std::string TfrmAbout::GetComputerName() { return NameThatFits(ComputerName()); }
 
 std::string TfrmAbout::GetUserAtComputer() { return GetUserName() + "@" + GetComputerName(); }

@@ -30,6 +30,8 @@ public:
   static std::string GetComputerName();
   // GetUserName + "@" + GetComputerName.
   static std::string GetUserAtComputer();
+  // name as the two above give it: "" when it does not fit 255 bytes.
+  static std::string NameThatFits(std::string name);
 
   // Components, in the order of the window's design.
   QLabel* lblCopyright;

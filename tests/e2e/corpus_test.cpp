@@ -119,7 +119,7 @@ protected:
     RunGuarded([this] { about_->FormCreate(); });
     main_->SetAboutWindow(about_.get());
     main_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main_.get(), 60000));
     EXPECT_TRUE(messages_.empty()) << "message boxes at start: " << Joined(messages_);
   }
 
@@ -143,7 +143,7 @@ protected:
   std::unique_ptr<TfrmAbout> about_;
 
 private:
-  corpus::TTempDir runtime_;
+  corpus::TTempDir runtime_{"brt"};  // short: the guard's socket lives there
   TEnvironmentGuard environment_;
   TScratchFolder settings_{"brennick-corpus-settings"};
   TScratchFolder scratch_{"brennick-corpus"};

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 #include <utility>
@@ -84,7 +86,15 @@ TEST(Paths, FileAndDirectoryExistence) {
   fs::remove_all(dir);
 }
 
-TEST(Paths, UserAndComputerNamesAreKnown) {
+TEST(Paths, UserAndComputerNamesAreTheSystems) {
+  // Found here on their own: the effective user's entry in the password database, and the
+  // node name that uname reports.
+  const passwd* entry = getpwuid(geteuid());
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(UserName(), entry->pw_name);
+  utsname names{};
+  ASSERT_EQ(uname(&names), 0);
+  EXPECT_EQ(ComputerName(), names.nodename);
   EXPECT_FALSE(UserName().empty());
   EXPECT_FALSE(ComputerName().empty());
 }

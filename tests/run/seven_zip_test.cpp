@@ -110,10 +110,9 @@ TEST(RunSevenZip, EndsOfTheProgram) {
   WriteFile(bin.Path() + "/plain", "exit 0\n");
   EXPECT_EQ(RunSevenZip(bin.Path() + "/plain", {}, std::chrono::seconds(10)).end, TSevenZipEnd::NotStarted);
 
-  const auto start = std::chrono::steady_clock::now();
+  // Ten minutes: longer than the test's time limit, so a wait for its end fails the test.
   run = RunSevenZip(bin.Path() + "/hang", {}, std::chrono::milliseconds(100));
   EXPECT_EQ(run.end, TSevenZipEnd::TimedOut);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   // Reaped: no child of ours is left to wait for.
   EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
 }

@@ -7,7 +7,8 @@
 // To write the files anew after an intended change of the outputs, run the test with
 // BRENNICK_UPDATE_GOLDEN=1 in the environment, e.g.
 //   BRENNICK_UPDATE_GOLDEN=1 ./build/test/test_scanner --gtest_filter='GoldenOutputs*'
-// and check the diff of tests/golden/ before committing it.
+// and check the diff of tests/golden/ before committing it. Such a run fails on purpose,
+// naming the files it changed: it compared nothing, so it must never pass as a check.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -114,18 +115,23 @@ bool ReadLines(const std::string& path, Strings& lines) {
   return true;
 }
 
+// The golden files an update run changed, in the order written.
+Strings rewrittenFiles;
+
 // Compares actual with the golden file, or writes the file when an update was asked for.
 // A difference reports its first line only.
 void CheckGolden(const std::string& fileName, const Strings& actual) {
   SCOPED_TRACE(fileName);
   ASSERT_TRUE(NoEmbeddedBreaks(actual));
   const std::string path = kGoldenFolder + fileName;
+  Strings expected;
   if (UpdateRequested()) {
     std::filesystem::create_directories(kGoldenFolder);
+    if (ReadLines(path, expected) && expected == actual) return;
     ASSERT_TRUE(WriteLines(path, actual)) << "could not write " << path;
+    rewrittenFiles.push_back(fileName);
     return;
   }
-  Strings expected;
   ASSERT_TRUE(ReadLines(path, expected))
       << "no golden file " << path << " (run with BRENNICK_UPDATE_GOLDEN=1 to write it)";
   const std::size_t common = std::min(expected.size(), actual.size());
@@ -172,6 +178,7 @@ TEST(GoldenOutputs, EveryCorpusArchiveMatchesItsSavedOutputs) {
   TDecimalSeparatorScope point('.');
   const Strings archives = CorpusArchives();
   ASSERT_FALSE(archives.empty());
+  rewrittenFiles.clear();
   for (const std::string& archive : archives) {
     SCOPED_TRACE(archive);
     TStringList mission, dictionary;
@@ -187,6 +194,13 @@ TEST(GoldenOutputs, EveryCorpusArchiveMatchesItsSavedOutputs) {
     EXPECT_EQ(traced.csv, plain.csv);
     EXPECT_EQ(traced.descriptions, plain.descriptions);
     CheckGolden(archive + ".descr.txt", plain.descriptions);
+  }
+  if (UpdateRequested()) {
+    std::string changed;
+    for (const std::string& name : rewrittenFiles) changed += "\n  " + name;
+    FAIL() << "BRENNICK_UPDATE_GOLDEN=1: the outputs were written to the golden files, not compared with them; "
+           << rewrittenFiles.size() << " file(s) changed in " << kGoldenFolder << changed
+           << "\nReview the diff, then run the test again without BRENNICK_UPDATE_GOLDEN.";
   }
 }
 

@@ -8,6 +8,8 @@
 #include "platform/errors.h"
 #include "scanner/mission_passes.h"
 #include "scanner/mission_text_fixture.h"
+#include "support/program_copy.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -121,7 +123,16 @@ TEST_F(MissionSettingsPassTest, PresentAirbaseFilesAreLoadedMissingOnesReported)
 
 TEST_F(MissionSettingsPassTest, EachAirbaseFileIsLookedForOnItsOwn) {
   // A theatre with only one of its two files: the missing one is reported, the other is
-  // still read. The lone file is a copy of a shipped one, removed again at the end.
+  // still read. The lone file is a copy of a shipped one beside the program: a copy of
+  // the test program in a scratch folder, with the Caucasus tables in its abData/.
+  if (!InProgramCopy()) {
+    TScratchFolder program("program");
+    std::filesystem::create_directories(program.PathOf("abData"));
+    for (const char* table : {"Caucasus.csv", "Caucasus-Coords.csv"})
+      std::filesystem::copy_file(AbData() + table, program.PathOf(std::string("abData/") + table));
+    RunCurrentTestInProgramCopy(program.Path());
+    return;
+  }
   struct Case {
     const char* name;
     bool namesPresent;
@@ -129,7 +140,7 @@ TEST_F(MissionSettingsPassTest, EachAirbaseFileIsLookedForOnItsOwn) {
   const Case cases[] = {{"only the names file", true}, {"only the coordinates file", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string theatre = "LoneFile" + std::to_string(::getpid());
+    const std::string theatre = "LoneFile";
     const std::string source = AbData() + (c.namesPresent ? "Caucasus.csv" : "Caucasus-Coords.csv");
     const std::string lone = AbData() + theatre + (c.namesPresent ? ".csv" : "-Coords.csv");
     std::filesystem::copy_file(source, lone, std::filesystem::copy_options::overwrite_existing);

@@ -3,11 +3,13 @@
 // members of an archive in ../shared/corpus/ with 7-Zip into a temporary folder and
 // loads them into string lists. 7-Zip runs from an argument vector, never through a shell.
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -50,9 +52,13 @@ private:
   std::string path;
 };
 
-// Runs args (args[0] searched on PATH) with its standard streams on /dev/null, in folder
-// when one is given; its exit code, or -1 when it could not be started or ended abnormally.
-inline int RunQuietly(std::vector<std::string> args, const std::string& folder = "") {
+// Runs args (args[0] searched on PATH) in folder when one is given, in a process group of
+// its own, with standard input on /dev/null and standard output and error into the file
+// output (made anew); its exit code, or -1 when it could not be started, ended
+// abnormally or was still running after limit (then the whole group is killed and
+// reaped: a test never waits for a program without end).
+inline int RunProgram(std::vector<std::string> args, const std::string& folder, std::chrono::milliseconds limit,
+                      const std::string& output) {
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
@@ -61,18 +67,42 @@ inline int RunQuietly(std::vector<std::string> args, const std::string& folder =
   posix_spawn_file_actions_init(&actions);
   if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
   pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return -1;
 
+  // Polled: the child is reaped by this thread alone, and an unreaped child keeps its
+  // group's id from being reused, so the kill below reaches only its own group.
+  const auto deadline = std::chrono::steady_clock::now() + limit;
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return -1;
+  for (;;) {
+    const pid_t ended = waitpid(pid, &status, WNOHANG);
+    if (ended == pid) break;
+    if (ended < 0 && errno != EINTR) return -1;
+    if (std::chrono::steady_clock::now() >= deadline) {
+      kill(-pid, SIGKILL);
+      while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      }
+      return -1;
+    }
+    usleep(2000);
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// RunProgram with the program's output and error on /dev/null, by default within two
+// minutes (7-Zip takes a second or two for the largest archive of the corpus).
+inline int RunQuietly(std::vector<std::string> args, const std::string& folder = "",
+                      std::chrono::milliseconds limit = std::chrono::minutes(2)) {
+  return RunProgram(std::move(args), folder, limit, "/dev/null");
 }
 
 // Runs `7z e -y -o<folder> <archive> <members...> -r`; its exit code, or -1. The names

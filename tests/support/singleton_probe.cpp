@@ -72,7 +72,8 @@ int main(int argc, char* argv[]) {
   if (mode == "first") {
     window.setWindowState(Qt::WindowMinimized);
     QTimer::singleShot(0, [&window] { Say(QString("ready minimized=%1").arg(window.isMinimized())); });
-    QTimer::singleShot(20000, &app, &TApplication::Terminate);  // never outlive a failed test
+    // Never outlive a failed test; long enough for a second copy to start on a loaded machine.
+    QTimer::singleShot(120000, &app, &TApplication::Terminate);
   }
   const int result = app.Run();
   Say(QString("ended visible=%1").arg(window.isVisible()));

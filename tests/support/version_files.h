@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/paths.h"
 #include "tests/support/temp_folder.h"
 #include "version/version_block.h"
 
@@ -100,5 +101,6 @@ inline TVersionBlockContent BlockWithTranslations(const std::vector<TVersionTran
   return content;
 }
 
-// The path of the real executable, which the tests find in their working folder.
-inline std::string ProgramPath() { return (std::filesystem::current_path() / "brennick").string(); }
+// The path of the real executable, which the build puts beside the test programs (found
+// there from any working folder).
+inline std::string ProgramPath() { return ExeFolder() + "brennick"; }

@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include <QTimer>
+#include <chrono>
 #include <stdexcept>
 
 #include "tests/ui/ui_fixture.h"
@@ -53,10 +54,26 @@ TEST_F(Application, AnErrorThatLeavesAHandlerIsShownAndTheLoopGoesOn) {
   TThrowingWidget widget;
   QCoreApplication::postEvent(&widget, new QEvent(QEvent::User));
   QCoreApplication::postEvent(&widget, new QEvent(QEvent::Type(QEvent::User + 1)));
+  // The application's loop runs until it has shown both errors and still serves a timer
+  // set after them; a watchdog ends it (and the test fails) if that never happens.
   bool loopWentOn = false;
   QTimer::singleShot(10, [&] { loopWentOn = true; });
-  QTimer::singleShot(30, [] { QCoreApplication::exit(0); });
-  QCoreApplication::exec();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  bool timedOut = false;
+  QTimer stopper;
+  QObject::connect(&stopper, &QTimer::timeout, [&] {
+    if (loopWentOn && messages.size() >= 2) {
+      QCoreApplication::exit(0);
+    } else if (std::chrono::steady_clock::now() >= deadline) {
+      timedOut = true;
+      QCoreApplication::exit(1);
+    }
+  });
+  stopper.start(5);
+  const int code = QCoreApplication::exec();
+  stopper.stop();
+  EXPECT_FALSE(timedOut) << "the loop did not show both errors and go on";
+  EXPECT_EQ(code, 0);
   EXPECT_TRUE(loopWentOn);
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[0].text, "handler failed");

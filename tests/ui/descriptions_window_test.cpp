@@ -115,7 +115,7 @@ TEST_F(DescriptionsWindow, ItsKeysHideItAndSwitchWordWrap) {
   ShowMain();
   main->btnShowDescr->click();
   descr->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(descr.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(descr.get(), kWindowWaitMs));
   QWidget* focus = descr->memBlues;
 
   QTest::keyClick(focus, Qt::Key_W, CtrlAlt);

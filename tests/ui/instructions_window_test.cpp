@@ -19,13 +19,17 @@
 
 namespace {
 
-// Shows the window modally and closes it with its close box, after action.
+// Shows the window modally, runs action once it is shown, and closes it with its close
+// box (again until it is gone).
 void ShowAndClose(TfrmInstructions& window, const std::function<void()>& action = {}) {
-  QTimer::singleShot(0, [&] {
-    if (action) action();
+  bool acted = false;
+  const ui_test::TModalRun run = ui_test::AnswerModal([&] { window.exec(); }, [&](QWidget*) {
+    if (!acted && action) action();
+    acted = true;
     window.close();
   });
-  window.exec();
+  EXPECT_EQ(run.shown, &window);
+  EXPECT_FALSE(window.isVisible());
 }
 
 const std::vector<std::string> kLines = {
@@ -92,7 +96,7 @@ TEST(InstructionsWindow, HoldsTheThirtyFourLinesWhateverHappensToIt) {
   window.FormCreate();
   EXPECT_EQ(window.windowTitle().toStdString(), "Instructions");
   EXPECT_EQ(MemoLines(window.lstInstructions), kLines);
-  ASSERT_EQ(kLines.size(), 34u);
+  EXPECT_EQ(window.lstInstructions->document()->blockCount(), 34);
   EXPECT_TRUE(window.lstInstructions->isReadOnly());
   EXPECT_EQ(window.lstInstructions->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 
@@ -147,12 +151,19 @@ TEST(InstructionsWindow, MissingOrBrokenKeysKeepTheCurrentValuesAndEscapeStoresT
   ui_test::App();
   TScratchFolder folder("instructions");
   TfrmInstructions window(folder.Write("brennick.ini", "[INSTR]\nLeft=0x0C\nTop=high\nWidth=\n"));
-  QTimer::singleShot(0, [&] {
-    EXPECT_EQ(window.pos(), QPoint(12, 160));
-    EXPECT_EQ(window.size(), QSize(585, 401));
+  bool checked = false;
+  // A real Escape key, pressed until the window is gone (only the key closes it here).
+  const ui_test::TModalRun run = ui_test::AnswerModal([&] { window.exec(); }, [&](QWidget*) {
+    if (!checked) {
+      checked = true;
+      EXPECT_EQ(window.pos(), QPoint(12, 160));
+      EXPECT_EQ(window.size(), QSize(585, 401));
+    }
     QTest::keyClick(&window, Qt::Key_Escape);
   });
-  window.exec();
+  EXPECT_EQ(run.shown, &window);
+  EXPECT_TRUE(checked);
+  EXPECT_FALSE(run.timedOut);
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(folder.Read("brennick.ini"), "[INSTR]\nLeft=12\nTop=160\nWidth=585\nHeight=401\n");
 }

@@ -5,15 +5,15 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
+#include <QPaintEvent>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QStyle>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 
 #include "tests/ui/ui_fixture.h"
 
@@ -62,59 +62,144 @@ TEST_F(LogList, TextPassesAsUtf8AndClearEmptiesEverything) {
   EXPECT_EQ(view.currentIndex().row(), 0);
 }
 
-// A trace run writes hundreds of thousands of lines; appending and following the newest
-// line must stay cheap however long the list grows.
-TEST_F(LogList, StaysFastAtTraceRunSizes) {
+// Lets the event loop run until nothing more is pending (the scroll area shows or hides
+// its scroll bar on an event of its own, after the rows came in).
+void Settle() { QCoreApplication::processEvents(QEventLoop::AllEvents, 1000); }
+
+// What the view does for its rows, counted: the paint events of its viewport and the rows
+// they cover, every request to its item delegate (a view that lays its rows out one by
+// one asks the delegate for each row), and the model's row insertions and resets.
+class TRowWork : public QObject {
+public:
+  explicit TRowWork(TLogListView& view) : view_(view), delegate_(new TCountingDelegate(&view)) {
+    view.setItemDelegate(delegate_);
+    view.viewport()->installEventFilter(this);
+    connect(view.model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+              ++insertions;
+              rowsInserted += last - first + 1;
+            });
+    connect(view.model(), &QAbstractItemModel::modelReset, this, [this] { ++resets; });
+    connect(view.model(), &QAbstractItemModel::layoutChanged, this, [this] { ++relayouts; });
+  }
+  ~TRowWork() override { view_.viewport()->removeEventFilter(this); }
+  int DelegateCalls() const { return delegate_->calls; }
+  void Reset() {
+    paints = rowsPainted = insertions = rowsInserted = resets = relayouts = 0;
+    delegate_->calls = 0;
+  }
+
+  int paints = 0;
+  int rowsPainted = 0;
+  int insertions = 0;
+  int rowsInserted = 0;
+  int resets = 0;
+  int relayouts = 0;
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      ++paints;
+      const int rowHeight = std::max(1, view_.visualRect(view_.model()->index(0, 0)).height());
+      for (const QRect& rect : static_cast<QPaintEvent*>(event)->region()) {
+        rowsPainted += (rect.bottom() / rowHeight) - (rect.top() / rowHeight) + 1;
+      }
+    }
+    return false;
+  }
+
+private:
+  class TCountingDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+      ++calls;
+      return QStyledItemDelegate::sizeHint(option, index);
+    }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+      ++calls;
+      QStyledItemDelegate::paint(painter, option, index);
+    }
+    mutable int calls = 0;
+  };
+
+  TLogListView& view_;
+  TCountingDelegate* delegate_;
+};
+
+// Each return to the event loop after one appended line does the same small work whether
+// the list shows a thousand lines or two hundred thousand: one row inserted, a few rows
+// painted (never the page), no row laid out (the view places rows by arithmetic and never
+// lays out every row again). The work is counted, not timed: the benchmark times it.
+TEST_F(LogList, AppendingAndSelectingALineDoesNotGrowWithTheLinesShown) {
+  TRowWork work(view);
+  for (const int shown : {1000, 200000}) {
+    SCOPED_TRACE(std::to_string(shown) + " lines shown");
+    model.Clear();
+    for (int i = 0; i < shown; ++i) model.Append("line " + std::to_string(i));
+    Settle();
+    ASSERT_EQ(model.rowCount(), shown);
+    const int rowHeight = view.visualRect(model.index(0)).height();
+    ASSERT_GT(rowHeight, 0);
+    const int visibleRows = view.viewport()->height() / rowHeight;
+    ASSERT_GT(visibleRows, 12);
+
+    work.Reset();
+    const int appends = 20;
+    for (int i = 0; i < appends; ++i) {
+      model.Append("one more line");
+      Settle();
+      ASSERT_EQ(view.currentIndex().row(), shown + i);
+    }
+    EXPECT_EQ(work.insertions, appends);
+    EXPECT_EQ(work.rowsInserted, appends);
+    EXPECT_EQ(work.resets, 0);
+    EXPECT_EQ(work.relayouts, 0);
+    EXPECT_EQ(work.DelegateCalls(), 0);
+    // A few rows a step (the new row, the one the selection left, the edges the scroll
+    // uncovers), never the page; paints may merge, never multiply.
+    EXPECT_LE(work.paints, 2 * appends);
+    EXPECT_LE(work.rowsPainted, 5 * appends);
+    EXPECT_LT(work.rowsPainted, appends * visibleRows / 2) << "whole pages painted";
+    EXPECT_EQ(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
+  }
+}
+
+// A trace run writes hundreds of thousands of lines; however long the list grows, each
+// return to the event loop turns the waiting lines into rows in one insertion, paints the
+// page about once (the paints follow the batches, not the lines), and follows the newest
+// line. How long that takes is the benchmark's business.
+TEST_F(LogList, TraceRunSizesBecomeRowsInOneInsertionPerBatch) {
   const int total = 300000;
-  const auto start = std::chrono::steady_clock::now();
+  TRowWork work(view);
+  Settle();
+  work.Reset();
   for (int batch = 0; batch < 30; ++batch) {
     for (int i = 0; i < total / 30; ++i) model.Append("    unit " + std::to_string(batch * 10000 + i) + " | F-16C_50 | Ace");
-    QCoreApplication::processEvents();  // one batch per return to the event loop
+    Settle();  // one batch per return to the event loop
   }
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   ASSERT_EQ(model.rowCount(), total);
   EXPECT_EQ(view.currentIndex().row(), total - 1);
   EXPECT_EQ(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
-  std::fprintf(stderr, "[ measured ] %d log lines in 30 batches appended and shown in %.2f s\n", total, seconds);
-  EXPECT_LT(seconds, 20.0);  // generous: sanitizer builds on a shared machine
+  EXPECT_EQ(work.insertions, 30);
+  EXPECT_EQ(work.rowsInserted, total);
+  EXPECT_EQ(work.resets, 0);
+  EXPECT_EQ(work.DelegateCalls(), 0);
+  EXPECT_GE(work.paints, 1);
+  EXPECT_LE(work.paints, 2 * 30);
 
   // A whole run is one batch: the event loop gets control back only when it ends.
   model.Clear();
-  const auto again = std::chrono::steady_clock::now();
+  Settle();
+  work.Reset();
   for (int i = 0; i < total; ++i) model.Append("    unit " + std::to_string(i) + " | F-16C_50 | Ace");
-  QCoreApplication::processEvents();
-  const double oneBatch = std::chrono::duration<double>(std::chrono::steady_clock::now() - again).count();
+  Settle();
   ASSERT_EQ(model.rowCount(), total);
   EXPECT_EQ(view.currentIndex().row(), total - 1);
-  std::fprintf(stderr, "[ measured ] %d log lines in one batch appended and shown in %.2f s\n", total, oneBatch);
-  EXPECT_LT(oneBatch, 20.0);
-}
-
-// Each return to the event loop after one appended line costs the same whether the list
-// shows a thousand lines or two hundred thousand (the view places rows by arithmetic and
-// never lays out every row again).
-TEST_F(LogList, AppendingAndSelectingALineDoesNotGrowWithTheLinesShown) {
-  auto fastestOf = [&](int rounds) {
-    double best = 1e9;
-    for (int r = 0; r < rounds; ++r) {
-      const auto start = std::chrono::steady_clock::now();
-      for (int i = 0; i < 20; ++i) {
-        model.Append("one more line");
-        QCoreApplication::processEvents();
-      }
-      best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
-  };
-  for (int i = 0; i < 1000; ++i) model.Append("line " + std::to_string(i));
-  QCoreApplication::processEvents();
-  const double few = fastestOf(5);
-  for (int i = 0; i < 200000; ++i) model.Append("line " + std::to_string(i));
-  QCoreApplication::processEvents();
-  const double many = fastestOf(5);
-  std::fprintf(stderr, "[ measured ] 20 appends at 1k lines %.2f ms, at 200k lines %.2f ms\n", few * 1e3, many * 1e3);
-  EXPECT_LT(many, 3 * few + 0.005);
-  EXPECT_EQ(view.currentIndex().row(), model.rowCount() - 1);
+  EXPECT_EQ(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
+  EXPECT_EQ(work.insertions, 1);
+  EXPECT_EQ(work.DelegateCalls(), 0);
+  EXPECT_LE(work.paints, 2);
 }
 
 // The rows the view places are the rows it hands out for a point and the rows it paints
@@ -150,10 +235,6 @@ TEST_F(LogList, ClicksAndKeysFindTheRowsWhereTheyAreShown) {
   EXPECT_EQ(view.currentIndex().row(), 99);
   EXPECT_EQ(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
 }
-
-// Lets the event loop run until nothing more is pending (the scroll area shows or hides
-// its scroll bar on an event of its own, after the rows came in).
-void Settle() { QCoreApplication::processEvents(QEventLoop::AllEvents, 1000); }
 
 // Counts the events of one kind an object receives.
 class TEventCounter : public QObject {

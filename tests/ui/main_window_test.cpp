@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <cstdlib>
 #include <functional>
 
 #include "platform/ini_file.h"
@@ -38,8 +39,9 @@ using Strings = std::vector<std::string>;
 constexpr auto CtrlAlt = Qt::ControlModifier | Qt::AltModifier;
 constexpr auto ShiftAlt = Qt::ShiftModifier | Qt::AltModifier;
 
-// Processes events until done() holds or the time runs out.
-bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
+// Processes events until done() holds or the time runs out (by default a minute: ample on
+// a loaded machine, and only a failing test waits that long).
+bool WaitFor(const std::function<bool()>& done, int ms = 60000) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   while (!done()) {
     if (std::chrono::steady_clock::now() > end) return false;
@@ -48,9 +50,12 @@ bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
   return true;
 }
 
+// The home folder as the environment names it (the test program's own, see
+// tests/support/scratch_home.cpp), with a trailing "/".
 std::string HomeWithSlash() {
-  std::string home = QDir::homePath().toStdString();
-  if (home.back() != '/') home += '/';
+  const char* value = std::getenv("HOME");
+  std::string home = value != nullptr ? value : "";
+  if (home.empty() || home.back() != '/') home += '/';
   return home;
 }
 
@@ -205,7 +210,7 @@ TEST_F(MainWindow, WithoutASettingsFileTheDefaultsApply) {
   EXPECT_TRUE(main->chkAirbaseInfo->isHidden());
   EXPECT_FALSE(main->chkShowAll->isChecked());
   EXPECT_EQ(main->FLastUsed, HomeWithSlash());
-  EXPECT_EQ(main->dlgOpenMission->directory().absolutePath(), QDir::homePath());
+  EXPECT_EQ(main->dlgOpenMission->directory().absolutePath().toStdString() + "/", HomeWithSlash());
   EXPECT_EQ(main->pos(), QPoint(0, 0));
   EXPECT_FALSE(folder.Exists("brennick.ini"));
   // The 7-Zip search wrote its lines (the fake registry has no 7-Zip).
@@ -403,25 +408,25 @@ TEST_F(MainWindow, AMenuShortcutRunsItsCommandOnceAndTheKeyHandlerTakesItWithShi
   main->mnuRepeat->setEnabled(true);
 
   // Ctrl+Alt+O opens the open dialog once; with Shift through the key handler, once too.
-  int opened = 0;
-  QTimer closer;
-  QObject::connect(&closer, &QTimer::timeout, [&] {
-    if (main->dlgOpenMission->isVisible()) {
-      ++opened;
-      // A key typed into the dialog while the menu's command runs its modal loop.
-      QTest::keyClick(main->dlgOpenMission->windowHandle(), Qt::Key_Escape);
-    }
-  });
-  closer.start(20);
+  // The dialog's runs are counted as they end; a key typed into the dialog while the
+  // command runs its modal loop cancels it (typed again until the dialog is gone).
+  QSignalSpy runs(main->dlgOpenMission, &QDialog::finished);
+  auto escape = [](QWidget* modal) { QTest::keyClick(modal->windowHandle(), Qt::Key_Escape); };
   // Through the window system's queue, as a real key press comes, so the shortcut map
-  // and the key handler meet as they do on the desktop.
-  QTest::keyClick(main->windowHandle(), Qt::Key_O, CtrlAlt);
-  WaitFor([] { return false; }, 150);
-  EXPECT_EQ(opened, 1);
-  QTest::keyClick(main->lstAnalysis, Qt::Key_O, CtrlAlt | Qt::ShiftModifier);
-  WaitFor([] { return false; }, 150);
-  EXPECT_EQ(opened, 2);
-  closer.stop();
+  // and the key handler meet as they do on the desktop. The short wait afterwards gives a
+  // second run, if any were queued, its chance to show.
+  EXPECT_EQ(AnswerModal([&] {
+              QTest::keyClick(main->windowHandle(), Qt::Key_O, CtrlAlt);
+              WaitFor([] { return false; }, 150);
+            }, escape).shown,
+            main->dlgOpenMission);
+  EXPECT_EQ(runs.count(), 1);
+  EXPECT_EQ(AnswerModal([&] {
+              QTest::keyClick(main->lstAnalysis, Qt::Key_O, CtrlAlt | Qt::ShiftModifier);
+              WaitFor([] { return false; }, 150);
+            }, escape).shown,
+            main->dlgOpenMission);
+  EXPECT_EQ(runs.count(), 2);
   EXPECT_TRUE(main->State().MissionPath.empty());  // cancelled: nothing changes
 }
 
@@ -458,22 +463,14 @@ TEST_F(MainWindow, ClearEmptiesTheLogListsAndMemosButKeepsTheLabels) {
 // ---- the About and Instructions windows -------------------------------------------------
 
 // Runs action and answers the modal window it opens the way a user does: the About
-// window's OK button, the close box of any other. Returns the window that was modal, or
-// nullptr when action opened none.
+// window's OK button, the close box of any other (again until it is gone, with the
+// fixture's watchdog). Returns the window that was modal, or nullptr when action opened
+// none.
 QWidget* ModalShownBy(const std::function<void()>& action) {
-  QWidget* shown = nullptr;
-  QTimer closer;
-  QObject::connect(&closer, &QTimer::timeout, [&] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible()) return;
-    shown = modal;
-    if (auto* about = qobject_cast<TfrmAbout*>(modal)) QTest::mouseClick(about->Button1, Qt::LeftButton);
-    else modal->close();
-  });
-  closer.start(20);
-  action();
-  closer.stop();
-  return shown;
+  return AnswerModal(action, [](QWidget* modal) {
+           if (auto* about = qobject_cast<TfrmAbout*>(modal)) QTest::mouseClick(about->Button1, Qt::LeftButton);
+           else modal->close();
+         }).shown;
 }
 
 TEST_F(MainWindow, TheCreditLabelShowsTheAboutWindowsCopyrightOnceShown) {
@@ -535,13 +532,13 @@ TEST_F(MainWindow, AboutShowsOneMessageWithTheAboutWindowsTexts) {
   // The test program has no version block; the About window describes the program's
   // executable, while the executable's name is the running one's.
   const std::string expected = "Program: TEST_UI - Brennick\nVersion: 2.3.11.323\nUser: " +
-                               TfrmAbout::GetUserAtComputer() +
+                               SystemUserAtComputer() +
                                "\n\nPurpose: DCS mission file contents analysis.\n\nLatest changes:\n"
                                "Added mission date and start time.";
   EXPECT_EQ(messages[0].text, expected);
   EXPECT_EQ(messages[1].text, expected);
   EXPECT_EQ(messages[0].kind, TMessageKind::Information);
-  EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 7);
+  EXPECT_EQ(messages[1].kind, TMessageKind::Information);
 }
 
 TEST_F(MainWindow, TheRunsLogHeaderNamesProgramVersionAndUser) {
@@ -550,7 +547,9 @@ TEST_F(MainWindow, TheRunsLogHeaderNamesProgramVersionAndUser) {
   std::filesystem::copy_file(corpus::ArchivePath("Draw_tool_test.miz"), archive);
   CreateWindows(std::make_shared<TLinuxRegistry>());
   ShowMain();
+  // The run works beside the archive, as after a drop or Open there.
   main->State().MissionPath = archive;
+  main->FLastUsed = folder.PathOf("header") + "/";
   main->btnRepeatClick();
   const Strings log = LogLines();
   const std::string rule = "//" + std::string(65, '-');
@@ -558,8 +557,8 @@ TEST_F(MainWindow, TheRunsLogHeaderNamesProgramVersionAndUser) {
   ASSERT_GE(std::distance(header, log.end()), 6);
   EXPECT_EQ(Strings(header, header + 6),
             Strings({rule, "Program: TEST_UI - Brennick", "Version: 2.3.11.323",
-                     "User:    " + TfrmAbout::GetUserAtComputer(), rule, "Mission file : 'Draw_tool_test.miz'"}));
-  EXPECT_NE(TfrmAbout::GetUserAtComputer().find('@'), std::string::npos);
+                     "User:    " + SystemUserAtComputer(), rule, "Mission file : 'Draw_tool_test.miz'"}));
+  EXPECT_NE(std::find(log.begin(), log.end(), "Done!"), log.end());
 }
 
 TEST_F(MainWindow, AnAboutWindowWithoutVersionBlockLendsItsDesignedCaptions) {
@@ -811,18 +810,18 @@ TEST_F(MainWindow, OpenRunsTheChosenArchive) {
   std::filesystem::copy_file(corpus::ArchivePath("big-formation.miz"), archive);
   CreateWindows(std::make_shared<TLinuxRegistry>());
   ShowMain();
-  // Answers the dialog the way a user does: the file's name typed, then Open.
-  QTimer answer;
-  QObject::connect(&answer, &QTimer::timeout, [&] {
-    if (!main->dlgOpenMission->isVisible()) return;
-    answer.stop();
+  // Answers the dialog the way a user does: the file's name typed, then Open (typed anew
+  // until the dialog is gone).
+  const TModalRun run = AnswerModal([&] { main->btnOpen->click(); }, [&](QWidget* modal) {
+    ASSERT_EQ(modal, main->dlgOpenMission);
     auto* name = main->dlgOpenMission->findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(name, nullptr);
+    name->clear();
     QTest::keyClicks(name, QString::fromStdString(archive));
     QTest::keyClick(name, Qt::Key_Return);
   });
-  answer.start(20);
-  main->btnOpen->click();
+  EXPECT_EQ(run.shown, main->dlgOpenMission);
+  EXPECT_FALSE(run.timedOut);
   EXPECT_EQ(main->State().MissionPath, archive);
   EXPECT_EQ(main->FLastUsed, folder.PathOf("open") + "/");
   EXPECT_EQ(main->dlgOpenMission->directory().absolutePath().toStdString(), folder.PathOf("open"));

@@ -20,15 +20,17 @@
 namespace {
 
 // A private runtime folder (as the desktop gives every user) and a fresh identification
-// per test, so that tests never meet a running copy of the program or each other.
+// per test, so that tests never meet a running copy of the program or each other. Both
+// names are short: the socket's path must fit 107 bytes even under a long $TMPDIR.
 class SingletonTest : public ::testing::Test {
 protected:
-  SingletonTest() : runtime_("runtime") {
+  SingletonTest() : runtime_("bst") {
     ui_test::App();
+    EXPECT_FALSE(runtime_.Path().empty());
     ::chmod(runtime_.Path().c_str(), 0700);
     environment_.Set("XDG_RUNTIME_DIR", runtime_.Path().c_str());
     static int counter = 0;
-    id_ = QString("Brennick-155-test-%1-%2").arg(::getpid()).arg(counter++);
+    id_ = QString("Brennick-155-t%1").arg(counter++);
   }
 
   // Starts the probe program in mode; its standard output is read line by line.
@@ -39,7 +41,7 @@ protected:
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     process->setProcessEnvironment(environment);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process->start(QDir::currentPath() + "/singleton_probe", {mode, id_});
+    process->start(QString::fromStdString(ExeFolder() + "singleton_probe"), {mode, id_});
     EXPECT_TRUE(process->waitForStarted(10000)) << mode.toStdString();
     return process;
   }
@@ -76,7 +78,7 @@ protected:
     }
   }
 
-  TScratchFolder runtime_;
+  corpus::TTempDir runtime_;
   TEnvironmentGuard environment_;
   QString id_;
 };

@@ -18,9 +18,13 @@
 
 #include "tests/support/corpus.h"
 
+#include <pwd.h>
 #include <stdlib.h>
+#include <sys/utsname.h>
+#include <unistd.h>
 
 #include "platform/registry.h"
+#include "tests/ui/modal_answer.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_environment.h"
 #include "tests/support/version_files.h"
@@ -34,10 +38,25 @@
 
 namespace ui_test {
 
+// How long a test waits for a window to become active or exposed: ample on a loaded
+// machine (only a failing test waits that long).
+constexpr int kWindowWaitMs = 60000;
+
 // The one application object of the test program, made before the first test and
 // destroyed after the last one (not among the static destructors, which would outlive
 // parts of Qt).
 TApplication& App();
+
+// "user@computer" as the system names them, found here on its own: the login name of the
+// effective user from the password database (or $USER without an entry), and the node
+// name that uname reports.
+inline std::string SystemUserAtComputer() {
+  const passwd* entry = getpwuid(geteuid());
+  const char* user = entry != nullptr && entry->pw_name != nullptr && *entry->pw_name ? entry->pw_name : getenv("USER");
+  utsname names{};
+  const std::string computer = uname(&names) == 0 ? names.nodename : "";
+  return std::string(user != nullptr ? user : "") + "@" + computer;
+}
 
 // A registry without 7-Zip, or one with 7-Zip in a given folder.
 class TFakeRegistry : public IRegistry {
@@ -103,7 +122,7 @@ protected:
   void ShowMain() {
     main->show();
     main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get(), kWindowWaitMs));
   }
 
   // The log as the list view shows it, once the batch has reached the view.
