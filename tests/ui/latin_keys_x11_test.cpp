@@ -137,6 +137,11 @@ void RunOnXvfb() {
   // The copy runs the test once and leaves this program's report file alone.
   environment.remove("GTEST_REPEAT");
   environment.remove("GTEST_OUTPUT");
+  // On X11 the copy loads libraries (D-Bus among them) whose leaks are not ours; CTest
+  // names their suppressions, a copy of a test program started by hand needs them too.
+  if (!environment.contains("LSAN_OPTIONS")) {
+    environment.insert("LSAN_OPTIONS", "suppressions=" BRENNICK_SOURCE_DIR "/tests/lsan.supp");
+  }
   std::string output;
   // xvfb-run -a picks a free display; a copy run at the same moment may take it first,
   // and then the server does not start: try again.
