@@ -6,9 +6,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/ui/ui_fixture.h"
@@ -168,12 +170,18 @@ TEST_F(DescriptionsWindow, ASettingsFileThatCannotBeWrittenAtExitIsReportedOnceW
 
   const TMessageBoxHook recording = SetMessageBoxHook({});
   Strings shown;
-  // Every box is answered with its OK button until the event loop ends.
+  // Every box is answered with its OK button, again on every tick while it stays open (a
+  // click on a loaded machine can be lost), until the event loop ends; each box is counted
+  // once.
+  std::vector<QPointer<QMessageBox>> seen;
   QTimer answerer;
   QObject::connect(&answerer, &QTimer::timeout, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible()) return;
-    shown.push_back(box->text().toStdString());
+    if (std::find(seen.begin(), seen.end(), box) == seen.end()) {
+      seen.emplace_back(box);
+      shown.push_back(box->text().toStdString());
+    }
     box->button(QMessageBox::Ok)->click();
   });
   answerer.start(20);
