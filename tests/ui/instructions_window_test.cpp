@@ -194,7 +194,7 @@ TEST(InstructionsWindow, WithTheDesignedFontTheRulesFitOnOneLine) {
   TfrmInstructions window(folder.PathOf("brennick.ini"));
   window.FormCreate();
   window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ui_test::kWindowWaitMs));
   ASSERT_EQ(window.lstInstructions->geometry(), QRect(8, 8, 569, 384));
   int rules = 0;
   for (QTextBlock block = window.lstInstructions->document()->begin(); block.isValid(); block = block.next()) {
