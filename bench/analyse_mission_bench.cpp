@@ -333,7 +333,8 @@ void RegisterAll() {
                               TShapeSize{TMissionShape::CategoryBlocks, 2000, false},
                               TShapeSize{TMissionShape::OneUnitGroups, 20000, false},
                               TShapeSize{TMissionShape::Units, 20000, true},
-                              TShapeSize{TMissionShape::Farps, 2000, false}}) {
+                              TShapeSize{TMissionShape::Farps, 2000, false},
+                              TShapeSize{TMissionShape::DictOpeners, 10000, true}}) {
     const std::string name = std::string("shape/") + ShapeName(s.shape) + (s.dictionaryNames ? "-dict/" : "/") +
                              std::to_string(s.size);
     Register(name, AnalyseBench, [s] { return GeneratedMission(s.shape, s.size, s.dictionaryNames); });

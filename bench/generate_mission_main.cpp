@@ -1,7 +1,7 @@
 // Writes a generated mission and its dictionary into a folder, for runs outside the
 // benchmark (the Lua comparison, profilers, the program itself):
 //   brennick_generate_mission <folder> <shape> <size> [dict]
-// shapes: units, group-tables, category-blocks, one-unit-groups, farps.
+// shapes: units, group-tables, category-blocks, one-unit-groups, farps, dict-openers.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   const int size = std::atoi(argv[3]);
   const bool dictionaryNames = argc > 4 && std::string(argv[4]) == "dict";
   for (TMissionShape shape : {TMissionShape::Units, TMissionShape::GroupTables, TMissionShape::CategoryBlocks,
-                              TMissionShape::OneUnitGroups, TMissionShape::Farps}) {
+                              TMissionShape::OneUnitGroups, TMissionShape::Farps, TMissionShape::DictOpeners}) {
     if (shapeName != ShapeName(shape)) continue;
     const TGeneratedMission m = GenerateMission(shape, size, dictionaryNames);
     if (!WriteFile(folder + "/mission", m.mission) || !WriteFile(folder + "/dictionary", m.dictionary)) {

@@ -119,7 +119,7 @@ public:
                         "    [\"DictKey_descriptionBlueTask_3\"] = \"Fly\",\n"
                         "    [\"DictKey_descriptionNeutralsTask_4\"] = \"\",\n"
                         "    [\"DictKey_sortie_5\"] = \"Generated\",\n" +
-                        dictionaryEntries + "} -- end of dictionary\n";
+                        dictionaryEntries + oddDictionaryLines + "} -- end of dictionary\n";
   }
 
   // One route point; action "" for a plain turning point.
@@ -297,6 +297,7 @@ public:
   TGeneratedMission result;
   TLuaWriter w;
   std::string dictionaryEntries;
+  std::string oddDictionaryLines;
   int dictId = 100;
   int groupId = 0;
   int unitId = 0;
@@ -366,6 +367,7 @@ const char* ShapeName(TMissionShape shape) {
     case TMissionShape::CategoryBlocks: return "category-blocks";
     case TMissionShape::OneUnitGroups: return "one-unit-groups";
     case TMissionShape::Farps: return "farps";
+    case TMissionShape::DictOpeners: return "dict-openers";
   }
   return "";
 }
@@ -422,6 +424,14 @@ TGeneratedMission GenerateMission(TMissionShape shape, int size, bool dictionary
         w.Close("static");
       });
       break;
+    case TMissionShape::DictOpeners: {
+      UnitsMission(b, 100);
+      // Every `["` of a line opens a key up to the next `"]`: here all of them share one.
+      std::string openers;
+      for (int i = 0; i < size; ++i) openers += "[\"";
+      b.oddDictionaryLines = openers + "\"] = \"x\",\n" + openers + "\"] = \"x\",\n" + openers + "\"]\n";
+      break;
+    }
   }
   b.Footer();
   return b.result;

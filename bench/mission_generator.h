@@ -1,7 +1,8 @@
 #pragma once
 // Generated missions in the mission editor's layout (four-blank indent, `["key"] = value,`
 // lines, `}, -- end of [...]` closing lines) for the benchmark: a plain mission of N units
-// and the odd but valid shapes that once made the analysis grow faster than its input.
+// and the odd shapes (valid missions, and one malformed dictionary) that once made the
+// analysis grow faster than its input.
 #include <string>
 
 enum class TMissionShape {
@@ -10,6 +11,8 @@ enum class TMissionShape {
   CategoryBlocks,   // N vehicle category blocks of one one-unit group each, in one country
   OneUnitGroups,    // N one-unit vehicle groups in one group table
   Farps,            // N FARPs, each with a helicopter group starting on the ground nearby
+  DictOpeners,      // 100 units with dictionary names; the dictionary holds lines of N key
+                    // openers `["` closed once: by an entry tail, twice, and without one
 };
 
 struct TGeneratedMission {

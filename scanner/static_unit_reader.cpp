@@ -68,7 +68,10 @@ void ReadStaticKeyLine(TAnalysisState& st, TMissionGroup& group, TStaticScan& sc
     const bool quoted = Copy(line, pos + keyLength, 1) == "\"";
     const std::string text = quoted ? CutQuotedValue(line, pos, keyLength + 1)
                                     : CutBareValue(line, pos, keyLength);
-    scan.heliportFrequency = static_cast<float>(StrToFloat(text));
+    // The editor writes `""` for a heliport whose frequency was left empty: that is no
+    // frequency (0, as if the key were missing), not a number that fails to convert.
+    const bool emptyText = quoted && text.empty() && Copy(line, pos + keyLength + 1, 1) == "\"";
+    scan.heliportFrequency = emptyText ? 0.0f : static_cast<float>(StrToFloat(text));
     if (st.LogEnabled) Log(st, "the farp's frequency is    = '" + FloatToStrF(scan.heliportFrequency, 7, 2) + "'");
     // A value of 1 or less is no radio frequency the group could be called on.
     if (scan.heliportFrequency > 1.0f) group.SetFrequency(scan.heliportFrequency);

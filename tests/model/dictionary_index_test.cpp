@@ -33,14 +33,21 @@ std::set<std::string> PatternsOf(const TStringList& lines) {
   return patterns;
 }
 
+// The index's answers for every pattern against the scan's, with the index's own hash and
+// with poor ones under which keys of one length collide: base 0 hashes a key by its first
+// chunk alone (keys under seven bytes whole, the bytes before the last full chunk of
+// longer ones), base 1 by the sum of its chunks.
 void ExpectSameAnswers(const TStringList& lines) {
-  TDictionaryIndex index;
+  TDictionaryIndex indexes[] = {TDictionaryIndex(), TDictionaryIndex(0), TDictionaryIndex(1)};
   for (const std::string& pattern : PatternsOf(lines)) {
-    SCOPED_TRACE(pattern);
     const TDictEntryPlace scanned = TDictionaryIndex::Scan(lines, pattern);
-    const TDictEntryPlace found = index.Find(lines, pattern);
-    EXPECT_EQ(found.line, scanned.line);
-    EXPECT_EQ(found.position, scanned.position);
+    for (int base = 0; base < 3; ++base) {
+      const TDictEntryPlace found = indexes[base].Find(lines, pattern);
+      if (found.line == scanned.line && found.position == scanned.position) continue;
+      ADD_FAILURE() << "pattern " << (pattern.size() > 80 ? pattern.substr(0, 80) + "..." : pattern)
+                    << " (" << pattern.size() << " bytes), hash " << base << ": index " << found.line
+                    << "/" << found.position << ", scan " << scanned.line << "/" << scanned.position;
+    }
   }
 }
 
@@ -85,6 +92,70 @@ TEST(DictionaryIndex, AnswersWhatTheScanAnswersOnOddEntries) {
   EXPECT_EQ(index.Find(lines, "[\"DictKey_F\"] = \"").line, 6);
   EXPECT_EQ(index.Find(lines, "[\"G\"] = \"").position, 1);
   EXPECT_EQ(index.Find(lines, "[\"H\"] = \"").position, 14);
+}
+
+// Malformed lines whose candidate keys add up to far more than their bytes: many `["`
+// before one `"]` (each opener's key runs to it), many `"]` after one `["`, long keys,
+// and such lines repeated, so that keys of many bytes occur again.
+TEST(DictionaryIndex, AnswersWhatTheScanAnswersOnMalformedLines) {
+  const auto times = [](const std::string& text, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += text;
+    return out;
+  };
+  const std::string openers = times("[\"", 64);
+  const std::string longKey = std::string(3000, 'k');
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"openers closed once by an entry tail", {openers + "\"] = \"x\","}},
+      {"the same line again, and its keys on lines of their own",
+       {"x", openers + "\"] = \"x\",", openers + "\"] = \"y\",", "[\"[\"[\"\"] = \"z\",", "[\"\"] = \"e\","}},
+      {"openers closed without the tail, an entry after them",
+       {openers + "\"] x [\"k\"] = \"v\",", openers + "\"]", "[\"k\"] = \"w\","}},
+      {"openers that are never closed", {openers, openers + "\"", "[\"k\"] = \"v\", " + openers}},
+      {"openers with text between them",
+       {times("[\"a", 40) + "\"] = \"x\",", times("a[\"", 40) + "\"] = \"x\",", times("[\"a", 40) + "\"] = \"y\","}},
+      {"openers on the quote of a closer", {times("[\"]", 51) + " = \"x\",", times("[\"]", 50) + " = \"y\","}},
+      {"closers after one opener", {"[\"k" + times("\"]", 50) + " = \"x\",", "[\"k\"]" + times(" = \"x\"]", 30)}},
+      {"closers and openers in turn", {times("[\"k\"]", 50) + " = \"x\",", times("\"][\"", 50) + "\"] = \"x\","}},
+      {"several groups of openers on one line",
+       {times(openers.substr(0, 20) + "\"] = \"x\", ", 6), times(openers.substr(0, 20) + "\"] = \"y\", ", 6)}},
+      {"long keys, again and a byte shorter",
+       {"[\"" + longKey + "\"] = \"1\",", "[\"" + longKey + "\"] = \"2\",",
+        "[\"" + longKey.substr(1) + "\"] = \"3\",", "[\"[\"" + longKey + "\"] = \"4\",",
+        "[\"" + std::string(2999, 'k') + "j\"] = \"5\","}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TStringList lines;
+    for (const std::string& line : c.lines) lines.Add(line);
+    ExpectSameAnswers(lines);
+  }
+  // The keys of the first shape: each opener's run of openers up to the one `"]`.
+  const TStringList lines = MakeLines({"x", openers + "\"] = \"x\",", openers + "\"] = \"y\","});
+  TDictionaryIndex index;
+  EXPECT_EQ(index.Find(lines, openers + "\"] = \"").position, 1);
+  EXPECT_EQ(index.Find(lines, openers + "\"] = \"").line, 1);
+  EXPECT_EQ(index.Find(lines, "[\"\"] = \"").position, 127);
+  EXPECT_EQ(index.Find(lines, openers.substr(0, 20) + "\"] = \"").position, 109);
+  EXPECT_EQ(index.Find(lines, openers + "[\"\"] = \"").line, -1);
+}
+
+TEST(DictionaryIndex, KeysOfOneHashAreToldApartByTheirText) {
+  // Under base 0 the keys of eight bytes that begin alike share a hash.
+  const TStringList lines = MakeLines({"[\"Axxxxxxx\"] = \"1\",", "[\"Byyyyyyy\"] = \"2\", [\"Ayyyyyyy\"] = \"3\",",
+                                       "[\"Axxxxxxx\"] = \"4\",", "[\"Ayyyyyyy\"] = \"5\","});
+  TDictionaryIndex index(0);
+  EXPECT_EQ(index.Find(lines, "[\"Ayyyyyyy\"] = \"").line, 1);
+  EXPECT_EQ(index.Find(lines, "[\"Ayyyyyyy\"] = \"").position, 21);
+  EXPECT_EQ(index.Find(lines, "[\"Axxxxxxx\"] = \"").line, 0);
+  EXPECT_EQ(index.Find(lines, "[\"Byyyyyyy\"] = \"").line, 1);
+  EXPECT_EQ(index.Find(lines, "[\"Azzzzzzz\"] = \"").line, -1);
+  EXPECT_EQ(index.Find(lines, "[\"Ay\"] = \"").line, -1);
+  ExpectSameAnswers(lines);
 }
 
 TEST(DictionaryIndex, AnswersWhatTheScanAnswersOnRandomLines) {

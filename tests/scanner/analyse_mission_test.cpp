@@ -266,6 +266,60 @@ TEST_F(AnalyseMissionTest, AirbaseTablesStartEmptyAndATraversalTheatreLoadsNothi
   }
 }
 
+TEST_F(AnalyseMissionTest, FarpWithAnEmptyFrequencyIsAnalysedAsOneWithoutTheKey) {
+  // The editor writes `""` for a heliport whose frequency was left empty: the mission is
+  // analysed as if the key were missing (another key line stands in its place there).
+  const auto farpMission = [](const std::string& frequencyLine) {
+    return Mission(Join({RequiredModules({}), {In(1, "[\"theatre\"] = \"Caucasus\",")},
+                         Coalition(Join({Side("blue", CountryWithFarp(1, "USA", 31, frequencyLine)),
+                                         Side("red", CountryWithVehicle(1, "Russia", 11))})),
+                         {In(1, "[\"start_time\"] = 43200,")}}));
+  };
+  const Lines empty = farpMission("[\"heliport_frequency\"] = \"\",");
+  const Lines missing = farpMission("[\"heliport_callsign_id\"] = 2,");
+  const std::string zeroLine = "the farp's frequency is    = '0.00'";
+  for (const bool trace : {false, true}) {
+    SCOPED_TRACE(trace ? "trace" : "no trace");
+    struct Outcome {
+      Strings log, csv;
+    };
+    const auto analyse = [&](const Lines& mission) {
+      host = TRecordingHost{};
+      host.reduceSpam = false;
+      st.TraceEnabled = trace;
+      // What a run starts from.
+      st.CsvLines.Clear();
+      st.LinkUnits.clear();
+      st.TotalUnits = 0;
+      st.MissionPath = "/m/Pads.miz";
+      Analyse(mission);
+      return Outcome{host.log, CsvLines()};
+    };
+    const Outcome withoutKey = analyse(missing);
+    const Outcome withEmpty = analyse(empty);
+
+    EXPECT_EQ(withEmpty.log.back(), kClosing.back());
+    EXPECT_TRUE(Has(withEmpty.log, "Total number of units = 2"));
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(withEmpty.csv, withoutKey.csv);
+    const auto farpRow = std::find_if(withEmpty.csv.begin(), withEmpty.csv.end(), [](const std::string& row) {
+      return row.find(";farp;") != std::string::npos;
+    });
+    ASSERT_NE(farpRow, withEmpty.csv.end()) << ::testing::PrintToString(withEmpty.csv);
+    EXPECT_NE(farpRow->find(";31;Invisible FARP;"), std::string::npos) << *farpRow;
+    EXPECT_NE(farpRow->find(";0.00 MHz;"), std::string::npos) << *farpRow;  // as for no frequency
+    // The log only adds the reader's 0 line, written with the reader's other lines in a trace.
+    Strings expectedLog = withoutKey.log;
+    if (trace) {
+      const auto id = std::find(expectedLog.begin(), expectedLog.end(), "the farp's ID              = '31' (31)");
+      ASSERT_NE(id, expectedLog.end());
+      expectedLog.insert(id + 1, zeroLine);
+    }
+    EXPECT_EQ(withEmpty.log, expectedLog);
+    EXPECT_EQ(Has(withEmpty.log, zeroLine), trace);
+  }
+}
+
 TEST_F(AnalyseMissionTest, FailuresLeaveWithTheLogSwitchedOnAgain) {
   struct Case {
     const char* name;

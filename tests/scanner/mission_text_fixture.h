@@ -89,6 +89,31 @@ inline Lines CountryWithVehicle(int n, const std::string& name, int unitId) {
                            {In(5, "[\"name\"] = \"" + name + "\",")}}));
 }
 
+// A country entry holding one static group of one FARP, as the mission editor writes it;
+// frequencyLine is the heliport frequency's key line (or any other key line in its place).
+inline Lines CountryWithFarp(int n, const std::string& name, int unitId, const std::string& frequencyLine) {
+  const Lines unit = Entry(9, 1, {In(10, "[\"category\"] = \"Heliports\","),
+                                  In(10, "[\"shape_name\"] = \"invisiblefarp\","),
+                                  In(10, "[\"type\"] = \"Invisible FARP\","),
+                                  In(10, "[\"unitId\"] = " + std::to_string(unitId) + ","),
+                                  In(10, frequencyLine),
+                                  In(10, "[\"y\"] = 619773.41101449,"),
+                                  In(10, "[\"x\"] = -284746.04084585,"),
+                                  In(10, "[\"name\"] = \"Pad-" + std::to_string(unitId) + "\","),
+                                  In(10, "[\"heliport_modulation\"] = 0,"),
+                                  In(10, "[\"heading\"] = 0,")});
+  const Lines group = Entry(7, 1, Join({{In(8, "[\"heading\"] = 0,")},
+                                        Table(8, "route", Table(9, "points", {})),
+                                        {In(8, "[\"groupId\"] = " + std::to_string(unitId) + ",")},
+                                        Table(8, "units", unit),
+                                        {In(8, "[\"y\"] = 619773.41101449,"), In(8, "[\"x\"] = -284746.04084585,"),
+                                         In(8, "[\"name\"] = \"Pad-" + std::to_string(unitId) + "\","),
+                                         In(8, "[\"dead\"] = false,")}}));
+  return Entry(4, n, Join({{In(5, "[\"id\"] = 2,")},
+                           Table(5, "static", Table(6, "group", group)),
+                           {In(5, "[\"name\"] = \"" + name + "\",")}}));
+}
+
 // A side table with its bullseye and its country table (entries already built).
 inline Lines Side(const std::string& side, const Lines& countries) {
   return Table(2, side, Join({Table(3, "bullseye", {In(4, "[\"y\"] = 0,"), In(4, "[\"x\"] = 0,")}),

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "platform/errors.h"
 #include "scanner/unit_block_fixture.h"
 #include "scanner/unit_readers.h"
@@ -152,6 +154,82 @@ TEST_F(StaticUnitReaderTest, HeliportFrequencyAboveOneGoesToTheGroup) {
   LoadStatic({R"(["type"] = "FARP",)", R"(["heliport_frequency"] = "127.5",)"});
   Read(ReadStaticUnit, 1);
   EXPECT_EQ(host.log[1], "the farp's frequency is    = '127,50'");
+}
+
+TEST_F(StaticUnitReaderTest, EmptyQuotedFrequencyIsReadAsNoFrequencyLikeAMissingKey) {
+  // The editor writes `""` for a heliport whose frequency was left empty.
+  const std::vector<std::string> before{R"(["type"] = "Invisible FARP",)", R"(["unitId"] = 8,)"};
+  const std::vector<std::string> after{R"(["y"] = 20,)", R"(["x"] = 10,)", R"(["name"] = "Pad",)",
+                                       R"(["heliport_modulation"] = 0,)"};
+  struct Outcome {
+    TMissionUnit unit;
+    std::vector<std::string> log;
+    float groupFrequency;
+    std::map<std::string, TMapPosition> locations;
+  };
+  const auto readWith = [&](const std::vector<std::string>& frequencyLines) {
+    host.log.clear();
+    ab.AirbaseCoords.clear();
+    group.SetFrequency(9.0f);
+    std::vector<std::string> keys = before;
+    keys.insert(keys.end(), frequencyLines.begin(), frequencyLines.end());
+    keys.insert(keys.end(), after.begin(), after.end());
+    LoadStatic(keys);
+    Outcome r{Read(ReadStaticUnit, 1), host.log, group.GetFrequency(), {}};
+    r.locations.insert(ab.AirbaseCoords.begin(), ab.AirbaseCoords.end());
+    return r;
+  };
+  // Without the key, a line the reader passes over stands in its place.
+  const Outcome missing = readWith({R"(["heliport_callsign_id"] = 2,)"});
+  for (const std::string emptyLine : {R"(["heliport_frequency"] = "",)", R"(["heliport_frequency"] = "")"}) {
+    SCOPED_TRACE(emptyLine);
+    const Outcome empty = readWith({emptyLine});
+    // The same unit, group and catalogue as without the key; the log has the 0 line besides.
+    EXPECT_EQ(empty.unit.GetUnitId(), 8);
+    EXPECT_EQ(empty.unit.GetName(), missing.unit.GetName());
+    EXPECT_EQ(empty.unit.GetType(), "Invisible FARP");
+    EXPECT_EQ(empty.unit.GetFrequency(), 0.0f);
+    EXPECT_EQ(empty.unit.GetObjectPosition().x, missing.unit.GetObjectPosition().x);
+    EXPECT_EQ(empty.unit.GetObjectPosition().y, missing.unit.GetObjectPosition().y);
+    EXPECT_EQ(empty.groupFrequency, 9.0f);
+    EXPECT_EQ(missing.groupFrequency, 9.0f);
+    ASSERT_EQ(empty.locations.size(), 1u);
+    EXPECT_EQ(empty.locations.count(Key("Pad")), 1u);
+    EXPECT_EQ(missing.locations.size(), 1u);
+    std::vector<std::string> expectedLog = missing.log;
+    expectedLog.insert(expectedLog.begin() + 2, "the farp's frequency is    = '0.00'");
+    EXPECT_EQ(empty.log, expectedLog);
+    EXPECT_EQ(empty.log, (std::vector<std::string>{
+                             ">>>> Found 'Invisible FARP' at line 3",
+                             "the farp's ID              = '8' (8)",
+                             "the farp's frequency is    = '0.00'",
+                             "the farp's 'pos-y' is      = '20'",
+                             "the farp's 'pos-x' is      = '10'",
+                             "the farps's name           = 'Pad'",
+                             "'end-of-unit [1]' detected at line 10",
+                             "the farp's 'position' is (x, y) = 10, 20",
+                         }));
+  }
+}
+
+TEST_F(StaticUnitReaderTest, FrequencyTextsThatDoNotConvertStillLeaveTheReader) {
+  const std::string cases[] = {
+      R"(" ",)",       // a blank is no empty text
+      R"("x",)",
+      R"("127.5 ",)",
+      R"("12)",        // no closing quote: the cut leaves nothing, but the text was not empty
+      R"(",)",         // an opening quote alone
+      R"(,)",          // no value at all, unquoted
+  };
+  for (const std::string& value : cases) {
+    SCOPED_TRACE(value);
+    host.log.clear();
+    group.SetFrequency(9.0f);
+    LoadStatic({R"(["type"] = "FARP",)", R"(["heliport_frequency"] = )" + value, R"(["x"] = 10,)"});
+    EXPECT_THROW(Read(ReadStaticUnit, 1), EConvertError);
+    EXPECT_EQ(host.log, std::vector<std::string>{">>>> Found 'FARP' at line 3"});
+    EXPECT_EQ(group.GetFrequency(), 9.0f);
+  }
 }
 
 TEST_F(StaticUnitReaderTest, OnlyAFarpOffTheOriginGetsAPositionLineAndALocation) {
