@@ -17,8 +17,9 @@ struct TStandIn {
 // files itself. Anonymous Pro (0.546 em) is the free fixed-pitch font nearest to
 // Consolas' 0.550 em; the common ones are 0.600 (Liberation Mono, DejaVu Sans Mono) or
 // 0.500 (Inconsolata). Its "Minus" cut leaves out the embedded bitmaps of 10 to 13
-// pixels, so the log is drawn from the outlines whatever the desktop's settings. Carlito is made to Calibri's metrics; fontconfig maps "Calibri" to
-// it as well, the substitution only makes that independent of fontconfig's configuration.
+// pixels, so the log is drawn from the outlines whatever the desktop's settings. Carlito
+// is made to Calibri's metrics; fontconfig maps "Calibri" to it as well, the substitution
+// only makes that independent of fontconfig's configuration.
 const TStandIn kStandIns[] = {
     {"Tahoma", {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}, nullptr},
     {"Consolas", {nullptr, nullptr}, "Anonymous Pro Minus"},
