@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
-#include <signal.h>
 #include <unistd.h>
 #include <xcb/xtest.h>
 #include <xkbcommon/xkbcommon-x11.h>
 #include <xkbcommon/xkbcommon.h>
 
+#include "tests/support/program_copy.h"
 #include "tests/ui/ui_fixture.h"
 
 namespace {
@@ -34,15 +34,6 @@ constexpr char kOnX11[] = "BRENNICK_TEST_ON_X11";
 // The longest the copy may take (loaded machine, sanitizers); then it is ended.
 constexpr int kCopyDeadlineMs = 180000;
 constexpr int kWaitMs = 15000;
-
-bool WaitFor(const std::function<bool()>& done, int ms = kWaitMs) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
 
 // Records Qt's key of every key press: the test must see the Russian layout's letters
 // arrive, or it would prove nothing.
@@ -122,58 +113,46 @@ private:
   xkb_keymap* keymap_ = nullptr;
 };
 
-// Runs the current test alone in a copy of this program under xvfb-run, and takes its result.
-void RunOnXvfb() {
+// Runs the current test alone in a copy of this program under xvfb-run, and takes its
+// result; the copy's output is kept in the file output.
+void RunOnXvfb(const std::string& output) {
   const QString xvfbRun = QStandardPaths::findExecutable("xvfb-run");
   if (xvfbRun.isEmpty() || QStandardPaths::findExecutable("Xvfb").isEmpty() ||
       QStandardPaths::findExecutable("setxkbmap").isEmpty()) {
     GTEST_SKIP() << "needs xvfb-run, Xvfb and setxkbmap (Debian xvfb, x11-xkb-utils)";
   }
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  const QString filter = QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name());
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(kOnX11, "1");
-  environment.insert("QT_QPA_PLATFORM", "xcb");
-  // The copy runs the test once and leaves this program's report file alone.
-  environment.remove("GTEST_REPEAT");
-  environment.remove("GTEST_OUTPUT");
   // On X11 the copy loads libraries (D-Bus among them) whose leaks are not ours; CTest
   // names their suppressions, a copy of a test program started by hand needs them too.
-  if (!environment.contains("LSAN_OPTIONS")) {
-    environment.insert("LSAN_OPTIONS", "suppressions=" BRENNICK_SOURCE_DIR "/tests/lsan.supp");
-  }
-  std::string output;
+  const char* leaks = std::getenv("LSAN_OPTIONS") ? std::getenv("LSAN_OPTIONS")
+                                                  : "suppressions=" BRENNICK_SOURCE_DIR "/tests/lsan.supp";
+  // The copy runs the test once and leaves this program's report file alone.
+  const std::vector<std::pair<const char*, const char*>> variables{
+      {kOnX11, "1"}, {"QT_QPA_PLATFORM", "xcb"}, {"GTEST_REPEAT", nullptr}, {"GTEST_OUTPUT", nullptr},
+      {"LSAN_OPTIONS", leaks}};
+  TTestRun run;
   // xvfb-run -a picks a free display; a copy run at the same moment may take it first,
-  // and then the server does not start: try again.
+  // and then the server does not start: try again. A copy that hangs is ended with its
+  // X server (they share its process group).
   for (int attempt = 0; attempt < 3; ++attempt) {
-    QProcess copy;
-    copy.setProcessEnvironment(environment);
-    copy.setProcessChannelMode(QProcess::MergedChannels);
-    // Its own process group, so that a copy that hangs is ended with its X server.
-    copy.setChildProcessModifier([] { setpgid(0, 0); });
-    copy.start(xvfbRun, {"-a", "-s", "-noreset -screen 0 800x600x24", QCoreApplication::applicationFilePath(), filter});
-    ASSERT_TRUE(copy.waitForStarted(kWaitMs)) << "xvfb-run did not start";
-    if (!copy.waitForFinished(kCopyDeadlineMs)) {
-      ::kill(-pid_t(copy.processId()), SIGKILL);
-      copy.waitForFinished(kWaitMs);
-      FAIL() << "the copy on Xvfb did not end in time; its output:\n" << copy.readAll().toStdString();
-    }
-    output = copy.readAll().toStdString();
-    if (output.find("[==========] Running") == std::string::npos) continue;  // no X server
-    if (output.find("[  SKIPPED ]") != std::string::npos) GTEST_SKIP() << output;
-    EXPECT_EQ(copy.exitStatus(), QProcess::NormalExit) << output;
-    EXPECT_EQ(copy.exitCode(), 0) << output;
-    EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+    run = RunCurrentTestAlone(QCoreApplication::applicationFilePath().toStdString(),
+                              {xvfbRun.toStdString(), "-a", "-s", "-noreset -screen 0 800x600x24"}, variables,
+                              std::chrono::milliseconds(kCopyDeadlineMs), output);
+    const bool ran = run.output.find("[==========] Running") != std::string::npos;
+    if (!ran && run.code != -1) continue;  // no X server
+    if (run.output.find("[  SKIPPED ]") != std::string::npos) GTEST_SKIP() << run.output;
+    EXPECT_EQ(run.code, 0) << "the copy on Xvfb failed, ended abnormally or did not end in time; its output:\n"
+                           << run.output;
+    EXPECT_NE(run.output.find("[  PASSED  ] 1 test."), std::string::npos) << run.output;
     return;
   }
-  GTEST_SKIP() << "Xvfb could not be started:\n" << output;
+  GTEST_SKIP() << "Xvfb could not be started:\n" << run.output;
 }
 
 using MainWindowOnX11 = UiTest;
 
 TEST_F(MainWindowOnX11, KeyCommandsAndMenuShortcutsTakeThePhysicalLatinKeyUnderARussianLayout) {
   if (!qEnvironmentVariableIsSet(kOnX11)) {
-    RunOnXvfb();
+    RunOnXvfb(folder.PathOf("xvfb-copy.txt"));
     return;
   }
   ASSERT_EQ(QGuiApplication::platformName(), "xcb");
@@ -202,25 +181,25 @@ TEST_F(MainWindowOnX11, KeyCommandsAndMenuShortcutsTakeThePhysicalLatinKeyUnderA
     // The hidden switches: the key handler's Shift+Alt rows.
     const bool trace = st.TraceEnabled, trk = st.AllowTrkFiles;
     keyboard.Chord({"LFSH", "LALT", "AD05"});  // Shift+Alt+T
-    EXPECT_TRUE(WaitFor([&] { return st.TraceEnabled != trace; })) << "Shift+Alt+T";
+    EXPECT_TRUE(WaitFor([&] { return st.TraceEnabled != trace; }, kWaitMs)) << "Shift+Alt+T";
     ASSERT_FALSE(recorder.keys.empty());
     EXPECT_EQ(recorder.keys.back(), 0x0415) << "Qt's key on the T key is the Russian letter";
     keyboard.Chord({"LFSH", "LALT", "AB04"});  // Shift+Alt+V
-    EXPECT_TRUE(WaitFor([&] { return st.AllowTrkFiles != trk; })) << "Shift+Alt+V";
+    EXPECT_TRUE(WaitFor([&] { return st.AllowTrkFiles != trk; }, kWaitMs)) << "Shift+Alt+V";
 
     // A Ctrl+Alt row of the key handler alone.
     const bool reduce = main->chkReduceSpam->isChecked();
     keyboard.Chord({"LCTL", "LALT", "AB02"});  // Ctrl+Alt+X
-    EXPECT_TRUE(WaitFor([&] { return main->chkReduceSpam->isChecked() != reduce; })) << "Ctrl+Alt+X";
+    EXPECT_TRUE(WaitFor([&] { return main->chkReduceSpam->isChecked() != reduce; }, kWaitMs)) << "Ctrl+Alt+X";
 
     // Menu shortcuts: the command runs once, the key handler does not run it again.
     const auto before = sorries();
     keyboard.Chord({"LCTL", "LALT", "AD04"});  // Ctrl+Alt+R
-    EXPECT_TRUE(WaitFor([&] { return sorries() > before; })) << "Ctrl+Alt+R";
+    EXPECT_TRUE(WaitFor([&] { return sorries() > before; }, kWaitMs)) << "Ctrl+Alt+R";
     WaitFor([] { return false; }, 300);  // a second run would have come by now
     EXPECT_EQ(sorries(), before + 1);
     keyboard.Chord({"LCTL", "LALT", "AB03"});  // Ctrl+Alt+C
-    EXPECT_TRUE(WaitFor([&] { return LogLines().empty(); })) << "Ctrl+Alt+C";
+    EXPECT_TRUE(WaitFor([&] { return LogLines().empty(); }, kWaitMs)) << "Ctrl+Alt+C";
   }
   EXPECT_TRUE(messages.empty());
 }

@@ -39,17 +39,6 @@ using Strings = std::vector<std::string>;
 constexpr auto CtrlAlt = Qt::ControlModifier | Qt::AltModifier;
 constexpr auto ShiftAlt = Qt::ShiftModifier | Qt::AltModifier;
 
-// Processes events until done() holds or the time runs out (by default a minute: ample on
-// a loaded machine, and only a failing test waits that long).
-bool WaitFor(const std::function<bool()>& done, int ms = 60000) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
-
 // The home folder as the environment names it (the test program's own, see
 // tests/support/scratch_home.cpp), with a trailing "/".
 std::string HomeWithSlash() {

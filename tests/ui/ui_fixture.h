@@ -5,29 +5,29 @@
 // windows created the way the program creates them, and the current directory put back
 // after every test.
 #include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QMimeData>
-#include <QTest>
-#include <QUrl>
-#include <filesystem>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "tests/support/corpus.h"
-
 #include <pwd.h>
 #include <stdlib.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "platform/registry.h"
-#include "tests/ui/modal_answer.h"
+#include "tests/support/corpus.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_environment.h"
 #include "tests/support/version_files.h"
+#include "tests/ui/modal_answer.h"
 #include "ui/about_window.h"
 #include "ui/application.h"
 #include "ui/descriptions_window.h"
@@ -41,6 +41,17 @@ namespace ui_test {
 // How long a test waits for a window to become active or exposed: ample on a loaded
 // machine (only a failing test waits that long).
 constexpr int kWindowWaitMs = 60000;
+
+// Processes events until done() holds or the time runs out (by default a minute: ample on
+// a loaded machine, and only a failing test waits that long).
+inline bool WaitFor(const std::function<bool()>& done, int ms = kWindowWaitMs) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
 
 // The one application object of the test program, made before the first test and
 // destroyed after the last one (not among the static destructors, which would outlive
