@@ -1,7 +1,8 @@
 // Real mission archives end to end through the program's window: every .miz of a folder
 // is dropped on one main window, run, and saved with the Save button, as a user works
 // through a folder of missions; the three saved files are then checked against what the
-// mission text holds. The folder is $MIZ_CORPUS, or a scratch copy of the shared corpus.
+// mission text holds. The folder is $MIZ_CORPUS, or a scratch copy of the project's test
+// missions.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -93,11 +94,11 @@ protected:
     fs::current_path(savedDir_, ignored);
   }
 
-  // The folder to run: $MIZ_CORPUS, or a scratch copy of the shared corpus (which is
-  // read-only, and the run works and saves beside the archive).
+  // The folder to run: $MIZ_CORPUS, or a scratch copy of the project's test missions
+  // (the run works and saves beside the archive, and the checkout stays as it is).
   std::string CorpusFolder() {
     if (const char* folder = std::getenv("MIZ_CORPUS"); folder && *folder) return folder;
-    for (const std::string& archive : ArchivesIn(std::string(BRENNICK_SHARED_DIR) + "/corpus"))
+    for (const std::string& archive : ArchivesIn(corpus::Folder()))
       fs::copy_file(archive, fs::path(scratch_.Path()) / fs::path(archive).filename());
     return scratch_.Path();
   }

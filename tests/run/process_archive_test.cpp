@@ -298,10 +298,7 @@ TEST_F(ProcessArchiveTest, RepeatedRunStartsFromAnEmptyLog) {
 // texts loaded directly.
 TEST_F(ProcessArchiveTest, CorpusArchivesGiveTheSameCsvAsTheDirectAnalysis) {
   int archives = 0;
-  const std::string corpusFolder = std::string(BRENNICK_SHARED_DIR) + "/corpus";
-  for (const auto& entry : std::filesystem::directory_iterator(corpusFolder)) {
-    if (entry.path().extension() != ".miz") continue;
-    const std::string name = entry.path().filename();
+  for (const std::string& name : corpus::ArchiveNames()) {
     SCOPED_TRACE(name);
     ++archives;
 
@@ -313,7 +310,7 @@ TEST_F(ProcessArchiveTest, CorpusArchivesGiveTheSameCsvAsTheDirectAnalysis) {
     AnalyseMission(direct, directAb, "mission");
 
     const std::string copy = Folder() + "/" + name;
-    std::filesystem::copy_file(entry.path(), copy, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(corpus::ArchivePath(name), copy, std::filesystem::copy_options::overwrite_existing);
     st.ArchiveDateTime = 0;
     TAirbaseCatalogue runAb;
     st.MissionPath = copy;

@@ -401,13 +401,9 @@ TExpectedOverview ExpectedOverview(const TStringList& lines) {
   return expected;
 }
 
-// Every archive of the shared corpus analyses without a failure into a plausible overview.
+// Every test mission analyses without a failure into a plausible overview.
 TEST_F(AnalyseMissionTest, EveryCorpusArchive) {
-  std::vector<std::string> archives;
-  for (const auto& entry : std::filesystem::directory_iterator(std::string(BRENNICK_SHARED_DIR) + "/corpus")) {
-    if (entry.path().extension() == ".miz") archives.push_back(entry.path().filename().string());
-  }
-  std::sort(archives.begin(), archives.end());
+  const std::vector<std::string> archives = corpus::ArchiveNames();
   ASSERT_FALSE(archives.empty());
 
   bool sawModules = false;

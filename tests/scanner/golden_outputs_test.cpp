@@ -1,4 +1,4 @@
-// Golden outputs: every archive of the shared corpus is analysed twice with fresh state
+// Golden outputs: every test mission (tests/corpus/) is analysed twice with fresh state
 // (reduce-spam off with trace off, then with trace on) and the log, the CSV overview and
 // the descriptions window's labels and memos are compared line by line with the files
 // saved under tests/golden/ (<archive>.log, <archive>.trace.log, <archive>.csv and
@@ -39,14 +39,7 @@ bool UpdateRequested() {
   return value != nullptr && std::string(value) == "1";
 }
 
-Strings CorpusArchives() {
-  Strings archives;
-  for (const auto& entry : std::filesystem::directory_iterator(std::string(BRENNICK_SHARED_DIR) + "/corpus")) {
-    if (entry.path().extension() == ".miz") archives.push_back(entry.path().filename().string());
-  }
-  std::sort(archives.begin(), archives.end());
-  return archives;
-}
+Strings CorpusArchives() { return corpus::ArchiveNames(); }
 
 // The airbase files are named with the program's folder, which depends on the checkout.
 Strings WithoutProgramFolder(Strings lines) {

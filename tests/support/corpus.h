@@ -1,7 +1,7 @@
 #pragma once
 // Real mission archives for end-to-end tests: extracts the `mission` and `dictionary`
-// members of an archive in ../shared/corpus/ with 7-Zip into a temporary folder and
-// loads them into string lists. 7-Zip runs from an argument vector, never through a shell.
+// members of an archive of the project's test missions (tests/corpus/) with 7-Zip into a
+// temporary folder and loads them into string lists. 7-Zip runs from an argument vector, never through a shell.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -23,9 +24,20 @@ extern char** environ;
 
 namespace corpus {
 
-// The path of an archive of the shared corpus, e.g. ArchivePath("big-formation.miz").
-inline std::string ArchivePath(const std::string& fileName) {
-  return std::string(BRENNICK_SHARED_DIR) + "/corpus/" + fileName;
+// The folder of the test missions, kept in the project.
+inline std::string Folder() { return BRENNICK_CORPUS_DIR; }
+
+// The path of a test mission, e.g. ArchivePath("big-formation.miz").
+inline std::string ArchivePath(const std::string& fileName) { return Folder() + "/" + fileName; }
+
+// The file names of the test missions (every .miz of the folder), sorted.
+inline std::vector<std::string> ArchiveNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
+    if (entry.path().extension() == ".miz") names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 // A fresh folder under the system's temporary folder, its name starting with prefix,
