@@ -4,9 +4,13 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/utsname.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -87,16 +91,57 @@ TEST(Paths, FileAndDirectoryExistence) {
 }
 
 TEST(Paths, UserAndComputerNamesAreTheSystems) {
-  // Found here on their own: the effective user's entry in the password database, and the
-  // node name that uname reports.
-  const passwd* entry = getpwuid(geteuid());
-  ASSERT_NE(entry, nullptr);
-  EXPECT_EQ(UserName(), entry->pw_name);
+  // Found here on their own: the effective user's entry in the password database (a user
+  // id without one, as in a container started with --user, goes by $USER), and the node
+  // name that uname reports.
+  if (const passwd* entry = getpwuid(geteuid())) {
+    EXPECT_EQ(UserName(), entry->pw_name);
+    EXPECT_FALSE(UserName().empty());
+  } else {
+    const char* user = std::getenv("USER");
+    EXPECT_EQ(UserName(), user != nullptr ? user : "");
+  }
   utsname names{};
   ASSERT_EQ(uname(&names), 0);
   EXPECT_EQ(ComputerName(), names.nodename);
-  EXPECT_FALSE(UserName().empty());
   EXPECT_FALSE(ComputerName().empty());
+}
+
+// Runs check in a child process under a user id that has no password entry; the child's
+// exit code is check's result (0 when it holds). Needs root to change the user id.
+int RunAsUserWithoutEntry(const std::function<int()>& check) {
+  uid_t uid = 12345;
+  while (getpwuid(uid) != nullptr) ++uid;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (setresgid(uid, uid, uid) != 0 || setresuid(uid, uid, uid) != 0) _exit(100);
+    _exit(check());
+  }
+  if (pid < 0) return -1;
+  // The child does a few system calls; a minute is far beyond it, and then it is ended.
+  int status = 0;
+  for (int waited = 0; waitpid(pid, &status, WNOHANG) == 0; waited += 10) {
+    if (waited >= 60000) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return -1;
+    }
+    usleep(10000);
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Paths, AUserIdWithoutAPasswordEntryGoesByTheUserVariable) {
+  if (geteuid() != 0) GTEST_SKIP() << "changing the user id needs root";
+  EXPECT_EQ(RunAsUserWithoutEntry([] {
+              setenv("USER", "visitor", 1);
+              if (UserName() != "visitor") return 1;
+              unsetenv("USER");
+              if (!UserName().empty()) return 2;
+              return ComputerName().empty() ? 3 : 0;
+            }),
+            0)
+      << "1: $USER not taken, 2: a name without $USER, 3: no computer name, 100: no user id change";
 }
 
 }  // namespace
