@@ -268,7 +268,14 @@ void TStringList::SaveToFile(const std::string& path) const {
     const int error = errno;
     throw EFileError("Cannot create file \"" + path + "\". " + std::strerror(error));
   }
-  const size_t written = std::fwrite(bytes.data(), 1, bytes.size(), file);
+  // A full disk shows either in the write or only in the close, which writes the rest of
+  // the buffer: the first failure's reason is the one to give.
+  errno = 0;
+  const bool allWritten = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  int error = allWritten ? 0 : errno;
   const bool closed = std::fclose(file) == 0;
-  if (written != bytes.size() || !closed) throw EFileError("Cannot write file \"" + path + "\"");
+  if (!closed && error == 0) error = errno;
+  if (!allWritten || !closed) {
+    throw EFileError("Cannot write file \"" + path + "\". " + std::strerror(error != 0 ? error : EIO));
+  }
 }

@@ -32,8 +32,10 @@ public:
   // Same rules, from bytes already in memory.
   void SetText(std::string bytes);
   // Writes every line followed by CR LF, UTF-8 without a byte-order mark, replacing an
-  // existing file. Throws EFileError when the file cannot be written; one that cannot be
-  // created gives 'Cannot create file "<path>". <the system's reason>'.
+  // existing file. Throws EFileError naming the file and the system's reason: 'Cannot
+  // create file "<path>". <reason>' when it cannot be created, 'Cannot write file
+  // "<path>". <reason>' when it was created but its bytes could not all be written (a
+  // full disk).
   void SaveToFile(const std::string& path) const;
 
   // Copies of all lines, in order.

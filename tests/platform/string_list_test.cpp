@@ -255,4 +255,23 @@ TEST_F(StringListFiles, AFileThatCannotBeCreatedNamesItWithTheSystemsReason) {
   EXPECT_EQ(ReadBytes("plain.txt"), "x");
 }
 
+// A file that opens but takes no bytes (a full disk): the reason shows when the bytes
+// leave the buffer, at the write for a long text and only at the close for a short one.
+TEST_F(StringListFiles, AFileThatCannotBeWrittenNamesItWithTheSystemsReason) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  fs::create_symlink("/dev/full", PathOf("full.log"));
+  for (const int lines : {1, 100000}) {
+    TStringList list;
+    for (int i = 0; i < lines; ++i) list.Add("line " + std::to_string(i));
+    for (const std::string& path : {std::string("/dev/full"), PathOf("full.log")}) {
+      try {
+        list.SaveToFile(path);
+        ADD_FAILURE() << "no error for " << lines << " lines to " << path;
+      } catch (const EFileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot write file \"" + path + "\". No space left on device") << lines;
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -793,6 +793,21 @@ TEST_F(MainWindow, ASaveThatCannotCreateItsFileSaysWhy) {
   }
 }
 
+// A file that is created but cannot take its bytes (a full disk) says why as well.
+TEST_F(MainWindow, ASaveThatCannotWriteItsFileSaysWhy) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  CreateWindows();
+  ShowMain();
+  std::filesystem::create_symlink("/dev/full", folder.PathOf("Op.log"));  // the log has Save's own lines
+  main->State().MissionPath = folder.PathOf("Op.miz");
+  main->btnSaveClick();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].kind, TMessageKind::Error);
+  EXPECT_EQ(messages[0].text, "Cannot write file \"" + folder.PathOf("Op.log") + "\". " + std::strerror(ENOSPC));
+  EXPECT_FALSE(folder.Exists("Op.csv"));
+  EXPECT_FALSE(folder.Exists("Op.txt"));
+}
+
 TEST_F(MainWindow, OpenRunsTheChosenArchive) {
   const std::string archive = folder.PathOf("open/big-formation.miz");
   std::filesystem::create_directories(folder.PathOf("open"));
