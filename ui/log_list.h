@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QAbstractListModel>
 #include <QFont>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,10 +36,15 @@ public:
   // Every line, the waiting ones included, in order.
   int Count() const { return static_cast<int>(ends_.size()); }
   std::string_view Line(int index) const {
+    ++linesRead_;
     const size_t i = static_cast<size_t>(index);
     const size_t start = i == 0 ? 0 : ends_[i - 1];
     return std::string_view(text_).substr(start, ends_[i] - start);
   }
+
+  // How many times a line was read out, by Line() or data(): the view reads the lines it
+  // paints and no others, so this tells how much of the list a step of the view touched.
+  std::uint64_t LinesRead() const { return linesRead_; }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -55,6 +61,7 @@ private:
   std::vector<size_t> ends_;
   int rows_ = 0;                    // how many of lines_ the view knows as rows
   bool flushQueued_ = false;
+  mutable std::uint64_t linesRead_ = 0;
 
   void QueueFlush();
 };

@@ -7,13 +7,13 @@
 #include <QItemSelectionModel>
 #include <QPaintEvent>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QStyle>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
 #include <algorithm>
+#include <cstdint>
 
 #include "tests/ui/ui_fixture.h"
 
@@ -66,13 +66,13 @@ TEST_F(LogList, TextPassesAsUtf8AndClearEmptiesEverything) {
 // its scroll bar on an event of its own, after the rows came in).
 void Settle() { QCoreApplication::processEvents(QEventLoop::AllEvents, 1000); }
 
-// What the view does for its rows, counted: the paint events of its viewport and the rows
-// they cover, every request to its item delegate (a view that lays its rows out one by
-// one asks the delegate for each row), and the model's row insertions and resets.
+// What the view does for its rows, counted: the paint events of its viewport, the rows
+// their regions cover and the rows their bounding rectangles span, the lines read out of the model (whatever a view does with a row, laying it
+// out, measuring or drawing it, it reads the row's line first), and the model's row
+// insertions and resets.
 class TRowWork : public QObject {
 public:
-  explicit TRowWork(TLogListView& view) : view_(view), delegate_(new TCountingDelegate(&view)) {
-    view.setItemDelegate(delegate_);
+  explicit TRowWork(TLogListView& view) : view_(view), linesReadBefore_(view.LogModel()->LinesRead()) {
     view.viewport()->installEventFilter(this);
     connect(view.model(), &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex&, int first, int last) {
@@ -83,14 +83,15 @@ public:
     connect(view.model(), &QAbstractItemModel::layoutChanged, this, [this] { ++relayouts; });
   }
   ~TRowWork() override { view_.viewport()->removeEventFilter(this); }
-  int DelegateCalls() const { return delegate_->calls; }
+  std::uint64_t LinesRead() const { return view_.LogModel()->LinesRead() - linesReadBefore_; }
   void Reset() {
-    paints = rowsPainted = insertions = rowsInserted = resets = relayouts = 0;
-    delegate_->calls = 0;
+    paints = rowsPainted = rowsSpanned = insertions = rowsInserted = resets = relayouts = 0;
+    linesReadBefore_ = view_.LogModel()->LinesRead();
   }
 
   int paints = 0;
   int rowsPainted = 0;
+  int rowsSpanned = 0;
   int insertions = 0;
   int rowsInserted = 0;
   int resets = 0;
@@ -101,36 +102,23 @@ protected:
     if (event->type() == QEvent::Paint) {
       ++paints;
       const int rowHeight = std::max(1, view_.visualRect(view_.model()->index(0, 0)).height());
-      for (const QRect& rect : static_cast<QPaintEvent*>(event)->region()) {
-        rowsPainted += (rect.bottom() / rowHeight) - (rect.top() / rowHeight) + 1;
-      }
+      const auto* paint = static_cast<QPaintEvent*>(event);
+      for (const QRect& rect : paint->region()) rowsPainted += (rect.bottom() / rowHeight) - (rect.top() / rowHeight) + 1;
+      rowsSpanned += (paint->rect().bottom() / rowHeight) - (paint->rect().top() / rowHeight) + 1;
     }
     return false;
   }
 
 private:
-  class TCountingDelegate : public QStyledItemDelegate {
-  public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-      ++calls;
-      return QStyledItemDelegate::sizeHint(option, index);
-    }
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-      ++calls;
-      QStyledItemDelegate::paint(painter, option, index);
-    }
-    mutable int calls = 0;
-  };
-
   TLogListView& view_;
-  TCountingDelegate* delegate_;
+  std::uint64_t linesReadBefore_;
 };
 
 // Each return to the event loop after one appended line does the same small work whether
 // the list shows a thousand lines or two hundred thousand: one row inserted, a few rows
-// painted (never the page), no row laid out (the view places rows by arithmetic and never
-// lays out every row again). The work is counted, not timed: the benchmark times it.
+// painted (never the page), and no line read but those of the rows painted (the view
+// places rows by arithmetic and never lays out or measures every row again). The work is
+// counted, not timed: the benchmark times it.
 TEST_F(LogList, AppendingAndSelectingALineDoesNotGrowWithTheLinesShown) {
   TRowWork work(view);
   for (const int shown : {1000, 200000}) {
@@ -155,7 +143,10 @@ TEST_F(LogList, AppendingAndSelectingALineDoesNotGrowWithTheLinesShown) {
     EXPECT_EQ(work.rowsInserted, appends);
     EXPECT_EQ(work.resets, 0);
     EXPECT_EQ(work.relayouts, 0);
-    EXPECT_EQ(work.DelegateCalls(), 0);
+    // Only the lines of the rows that the paints span (the rows between the new one and
+    // the one the selection left): at most a page a step, however many lines are shown.
+    EXPECT_LE(work.LinesRead(), std::uint64_t(work.rowsSpanned)) << "lines read beyond the rows painted";
+    EXPECT_LE(work.LinesRead(), std::uint64_t(appends) * (visibleRows + 1)) << "more than a page read a step";
     // A few rows a step (the new row, the one the selection left, the edges the scroll
     // uncovers), never the page; paints may merge, never multiply.
     EXPECT_LE(work.paints, 2 * appends);
@@ -184,9 +175,9 @@ TEST_F(LogList, TraceRunSizesBecomeRowsInOneInsertionPerBatch) {
   EXPECT_EQ(work.insertions, 30);
   EXPECT_EQ(work.rowsInserted, total);
   EXPECT_EQ(work.resets, 0);
-  EXPECT_EQ(work.DelegateCalls(), 0);
   EXPECT_GE(work.paints, 1);
   EXPECT_LE(work.paints, 2 * 30);
+  EXPECT_LE(work.LinesRead(), std::uint64_t(work.rowsSpanned)) << "lines read beyond the rows painted";
 
   // A whole run is one batch: the event loop gets control back only when it ends.
   model.Clear();
@@ -198,8 +189,8 @@ TEST_F(LogList, TraceRunSizesBecomeRowsInOneInsertionPerBatch) {
   EXPECT_EQ(view.currentIndex().row(), total - 1);
   EXPECT_EQ(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
   EXPECT_EQ(work.insertions, 1);
-  EXPECT_EQ(work.DelegateCalls(), 0);
   EXPECT_LE(work.paints, 2);
+  EXPECT_LE(work.LinesRead(), std::uint64_t(work.rowsSpanned)) << "lines read beyond the rows painted";
 }
 
 // The rows the view places are the rows it hands out for a point and the rows it paints
