@@ -5,6 +5,9 @@
 #include <xkbcommon/xkbcommon-x11.h>
 #include <xkbcommon/xkbcommon.h>
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 struct TContextRelease {
@@ -17,11 +20,10 @@ using TContext = std::unique_ptr<xkb_context, TContextRelease>;
 using TKeymap = std::unique_ptr<xkb_keymap, TKeymapRelease>;
 
 // Qt names a character key by its (upper-case) character; the keys beyond characters
-// (Escape, F1, the arrows, ...) start at Qt::Key_Escape.
-bool IsNonLatinCharacter(int key) { return key > 0xff && key < Qt::Key_Escape; }
-
-// The keysyms of the Latin-1 characters are their code points.
-bool IsLatinCharacter(xkb_keysym_t sym) { return sym >= 0x20 && sym <= 0xff; }
+// (Escape, F1, the arrows, ...) start at Qt::Key_Escape. Space and the digits are the
+// same keys under every layout that matters here, and stay as they are.
+bool IsCharacter(int key) { return key > Qt::Key_Space && key < Qt::Key_Escape && !(key >= Qt::Key_0 && key <= Qt::Key_9); }
+bool IsBeyondLatin1(int key) { return key > 0xff && key < Qt::Key_Escape; }
 
 int LetterKey(xkb_keysym_t sym) {
   if (sym >= XKB_KEY_a && sym <= XKB_KEY_z) return Qt::Key_A + int(sym - XKB_KEY_a);
@@ -35,9 +37,78 @@ xkb_keysym_t BaseSymbol(xkb_keymap* keymap, xkb_keycode_t code, xkb_layout_index
   return xkb_keymap_key_get_syms_by_level(keymap, code, layout, 0, &syms) == 1 ? syms[0] : XKB_KEY_NoSymbol;
 }
 
-TKeymap Compile(xkb_context* context, const char* layouts) {
+// Qt's key for a symbol: its character, upper-cased; 0 for a symbol without a character.
+int QtKeyOf(xkb_keysym_t sym) {
+  const char32_t character = xkb_keysym_to_utf32(sym);
+  return character == 0 ? 0 : int(QChar::toUpper(character));
+}
+
+// A Latin layout types the Latin alphabet on its keys without modifiers: most of its 26
+// letters (wherever they stand: Dvorak and AZERTY are Latin too). Russian, Greek or
+// Hebrew keys carry none there, whatever punctuation they share with a Latin keyboard.
+bool IsLatinLayout(xkb_keymap* keymap, xkb_layout_index_t layout) {
+  bool seen[26] = {};
+  int letters = 0;
+  for (xkb_keycode_t code = xkb_keymap_min_keycode(keymap); code <= xkb_keymap_max_keycode(keymap); ++code) {
+    if (layout >= xkb_keymap_num_layouts_for_key(keymap, code)) continue;
+    const int letter = LetterKey(BaseSymbol(keymap, code, layout));
+    if (letter != 0 && !seen[letter - Qt::Key_A]) {
+      seen[letter - Qt::Key_A] = true;
+      ++letters;
+    }
+  }
+  return letters > 13;
+}
+
+// Which kind of layout typed Qt's key on the physical key `code`: the layouts whose
+// symbols on that key (at any shift level) give that character. When a Latin layout is
+// among them, the key is as the user typed it on a Latin keyboard.
+enum class TTypedBy { Latin, NonLatin, Unknown };
+TTypedBy TypedBy(xkb_keymap* keymap, xkb_keycode_t code, int key) {
+  TTypedBy typedBy = TTypedBy::Unknown;
+  const xkb_layout_index_t layouts = xkb_keymap_num_layouts_for_key(keymap, code);
+  for (xkb_layout_index_t layout = 0; layout < layouts; ++layout) {
+    bool types = false;
+    const xkb_level_index_t levels = xkb_keymap_num_levels_for_key(keymap, code, layout);
+    for (xkb_level_index_t level = 0; level < levels && !types; ++level) {
+      const xkb_keysym_t* syms = nullptr;
+      const int count = xkb_keymap_key_get_syms_by_level(keymap, code, layout, level, &syms);
+      for (int i = 0; i < count && !types; ++i) types = QtKeyOf(syms[i]) == key;
+    }
+    if (!types) continue;
+    if (IsLatinLayout(keymap, layout)) return TTypedBy::Latin;
+    typedBy = TTypedBy::NonLatin;
+  }
+  return typedBy;
+}
+
+// Layout names as setxkbmap takes them, a variant in brackets: "ru,us(dvorak)".
+xkb_rule_names RuleNames(const std::string& layouts, std::string& layoutPart, std::string& variantPart) {
+  layoutPart.clear();
+  variantPart.clear();
+  size_t start = 0;
+  for (;;) {
+    const size_t end = std::min(layouts.find(',', start), layouts.size());
+    const std::string one = layouts.substr(start, end - start);
+    const size_t open = one.find('(');
+    if (start > 0) {
+      layoutPart += ',';
+      variantPart += ',';
+    }
+    layoutPart += one.substr(0, open);
+    if (open != std::string::npos) variantPart += one.substr(open + 1, one.find(')', open) - open - 1);
+    if (end == layouts.size()) break;
+    start = end + 1;
+  }
   xkb_rule_names names{};  // the system's default rules and model
-  names.layout = layouts;
+  names.layout = layoutPart.c_str();
+  names.variant = variantPart.c_str();
+  return names;
+}
+
+TKeymap Compile(xkb_context* context, const std::string& layouts) {
+  std::string layoutPart, variantPart;
+  const xkb_rule_names names = RuleNames(layouts, layoutPart, variantPart);
   return TKeymap(xkb_keymap_new_from_names(context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS));
 }
 
@@ -88,7 +159,7 @@ struct TLatinKeys::TKeyboard {
     switch (source) {
       case TSource::X11: return X11Keymap(context.get());
       case TSource::Layouts:
-        if (!fixed) fixed = Compile(context.get(), layouts.c_str());
+        if (!fixed) fixed = Compile(context.get(), layouts);
         return TKeymap(fixed ? xkb_keymap_ref(fixed.get()) : nullptr);
       default: return nullptr;
     }
@@ -102,17 +173,17 @@ struct TLatinKeys::TKeyboard {
     return us.get();
   }
 
-  // The Latin letter of the physical key `code`, or 0.
-  int Letter(xkb_keycode_t code) {
+  // The Latin letter of the physical key `code` in keymap (the desktop's, or none when it
+  // is not known), or 0.
+  int Letter(xkb_keymap* keymap, xkb_keycode_t code) {
     const char* name = nullptr;  // the key's name ("AD05"), which every keymap shares
-    if (const TKeymap keymap = Keymap()) {
-      // The layouts in the user's order: the first with a Latin character on this key decides.
-      const xkb_layout_index_t count = xkb_keymap_num_layouts_for_key(keymap.get(), code);
+    if (keymap != nullptr) {
+      // The layouts in the user's order: the first Latin layout decides.
+      const xkb_layout_index_t count = xkb_keymap_num_layouts_for_key(keymap, code);
       for (xkb_layout_index_t layout = 0; layout < count; ++layout) {
-        const xkb_keysym_t sym = BaseSymbol(keymap.get(), code, layout);
-        if (IsLatinCharacter(sym)) return LetterKey(sym);
+        if (IsLatinLayout(keymap, layout)) return LetterKey(BaseSymbol(keymap, code, layout));
       }
-      name = xkb_keymap_key_get_name(keymap.get(), code);
+      name = xkb_keymap_key_get_name(keymap, code);
       if (name == nullptr) return 0;
     }
     // No Latin layout (or no keymap to tell): the letter a US keyboard has on that key,
@@ -147,9 +218,15 @@ TLatinKeys TLatinKeys::OfLayouts(const std::string& layouts) {
 
 int TLatinKeys::Key(const QKeyEvent& event) const {
   const int key = event.key();
-  if (!keyboard_ || keyboard_->source == TKeyboard::TSource::None || !IsNonLatinCharacter(key) || event.nativeScanCode() == 0) {
-    return key;
-  }
-  const int letter = keyboard_->Letter(event.nativeScanCode());
+  const xkb_keycode_t code = event.nativeScanCode();
+  if (!keyboard_ || keyboard_->source == TKeyboard::TSource::None || !IsCharacter(key) || code == 0) return key;
+  // The layout that typed the key tells: a Latin one keeps it, a non-Latin one gives the
+  // physical key's Latin letter, for its letters and its punctuation alike (the Hebrew
+  // layout has an apostrophe on the W key). Without a keymap to ask, only a character
+  // beyond Latin-1 is taken for a non-Latin layout's.
+  const TKeymap keymap = keyboard_->Keymap();
+  const TTypedBy typedBy = keymap ? TypedBy(keymap.get(), code, key) : TTypedBy::Unknown;
+  if (typedBy == TTypedBy::Latin || (typedBy == TTypedBy::Unknown && !IsBeyondLatin1(key))) return key;
+  const int letter = keyboard_->Letter(keymap.get(), code);
   return letter != 0 ? letter : key;
 }

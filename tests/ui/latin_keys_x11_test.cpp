@@ -1,11 +1,12 @@
-// The main window's key commands and menu shortcuts under a Russian keyboard layout, on a
-// real X server: Xvfb with the layout set by setxkbmap, the keys pressed through the
+// The main window's key commands and menu shortcuts under Russian, Hebrew and Dvorak
+// keyboard layouts, on a real X server: Xvfb with the layout set by setxkbmap, the keys pressed through the
 // server's XTest extension, so that Qt's xcb platform translates them as on the desktop.
 // The test runs this test program again, alone, under xvfb-run (with its own display); it
 // is skipped where xvfb-run, Xvfb or setxkbmap is missing.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QToolButton>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QProcess>
@@ -67,11 +68,11 @@ public:
 
   bool Ready() const { return connection_ != nullptr && context_ != nullptr; }
 
-  // Sets the layouts and reads the keymap back; the first layout's letter on the T key
-  // tells whether the server took them.
-  void SetLayouts(const QString& layouts, xkb_keysym_t firstOnT) {
+  // Sets the layouts (and their variants) and reads the keymap back; the first layout's
+  // symbol on the T key tells whether the server took them.
+  void SetLayouts(const QString& layouts, xkb_keysym_t firstOnT, const QString& variants = "") {
     QProcess setxkbmap;
-    setxkbmap.start("setxkbmap", {"-layout", layouts});
+    setxkbmap.start("setxkbmap", {"-layout", layouts, "-variant", variants});
     ASSERT_TRUE(setxkbmap.waitForFinished(kWaitMs)) << "setxkbmap did not finish";
     ASSERT_EQ(setxkbmap.exitCode(), 0) << setxkbmap.readAllStandardError().toStdString();
     ASSERT_TRUE(xkb_x11_setup_xkb_extension(connection_, XKB_X11_MIN_MAJOR_XKB_VERSION,
@@ -201,6 +202,54 @@ TEST_F(MainWindowOnX11, KeyCommandsAndMenuShortcutsTakeThePhysicalLatinKeyUnderA
     keyboard.Chord({"LCTL", "LALT", "AB03"});  // Ctrl+Alt+C
     EXPECT_TRUE(WaitFor([&] { return LogLines().empty(); }, kWaitMs)) << "Ctrl+Alt+C";
   }
+  EXPECT_TRUE(messages.empty());
+}
+
+// Hebrew puts punctuation on some letter keys (an apostrophe on the W key): under it,
+// alone or beside a Latin layout, Ctrl+Alt+W is still the word-wrap shortcut. Dvorak is a
+// Latin layout with letters of its own: Ctrl+Alt on the key where QWERTY has W is a comma
+// there and does nothing, Dvorak's own W key toggles word wrap.
+TEST_F(MainWindowOnX11, WordWrapShortcutIsThePhysicalWUnderHebrewAndDvoraksOwnWUnderDvorak) {
+  if (!qEnvironmentVariableIsSet(kOnX11)) {
+    RunOnXvfb(folder.PathOf("xvfb-copy.txt"));
+    return;
+  }
+  ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+  TServerKeyboard keyboard;
+  ASSERT_TRUE(keyboard.Ready());
+  CreateWindows();
+  ShowMain();
+  main->lstAnalysis->setFocus();
+  QToolButton* wrap = descr->btnWordWrap;
+  // Presses the keys; true when word wrap flipped exactly once (a second flip, by the key
+  // handler after the menu, would come within the pause).
+  auto flipsOnce = [&](std::initializer_list<const char*> keys) {
+    const bool before = wrap->isChecked();
+    keyboard.Chord(keys);
+    const bool flipped = WaitFor([&] { return wrap->isChecked() != before; }, kWaitMs);
+    WaitFor([] { return false; }, 300);
+    return flipped && wrap->isChecked() != before;
+  };
+
+  for (const char* layouts : {"il", "il,us"}) {
+    SCOPED_TRACE(layouts);
+    ASSERT_NO_FATAL_FAILURE(keyboard.SetLayouts(layouts, XKB_KEY_hebrew_aleph));
+    TKeyRecorder recorder;
+    EXPECT_TRUE(flipsOnce({"LCTL", "LALT", "AD02"})) << "Ctrl+Alt+W";
+    ASSERT_FALSE(recorder.keys.empty());
+    EXPECT_EQ(recorder.keys.back(), Qt::Key_Apostrophe) << "Qt's key on the W key is the Hebrew layout's";
+    EXPECT_TRUE(flipsOnce({"LCTL", "LALT", "LFSH", "AD02"})) << "Ctrl+Alt+Shift+W";
+  }
+
+  ASSERT_NO_FATAL_FAILURE(keyboard.SetLayouts("us", XKB_KEY_y, "dvorak"));
+  const bool before = wrap->isChecked();
+  TKeyRecorder recorder;
+  keyboard.Chord({"LCTL", "LALT", "AD02"});  // Ctrl+Alt+, under Dvorak
+  EXPECT_TRUE(WaitFor([&] { return !recorder.keys.empty() && recorder.keys.back() == Qt::Key_Comma; }, kWaitMs))
+      << "Qt's key on that key is Dvorak's comma";
+  WaitFor([] { return false; }, 300);
+  EXPECT_EQ(wrap->isChecked(), before) << "the comma key is not W under Dvorak";
+  EXPECT_TRUE(flipsOnce({"LCTL", "LALT", "AB08"})) << "Dvorak's W";
   EXPECT_TRUE(messages.empty());
 }
 
