@@ -181,7 +181,11 @@ TEST(AboutWindow, NamesOfExecutableUserAndComputer) {
   EXPECT_EQ(TfrmAbout::GetUserName(), userAtComputer.substr(0, at));
   EXPECT_EQ(TfrmAbout::GetComputerName(), userAtComputer.substr(at + 1));
   EXPECT_EQ(TfrmAbout::GetUserAtComputer(), userAtComputer);
-  EXPECT_FALSE(TfrmAbout::GetUserName().empty());
+  // Only a user id without a password entry (a container's --user) and without $USER
+  // has no name.
+  if (getpwuid(geteuid()) != nullptr) {
+    EXPECT_FALSE(TfrmAbout::GetUserName().empty());
+  }
 }
 
 TEST(AboutWindow, ANameLongerThan255BytesIsLeftOut) {
