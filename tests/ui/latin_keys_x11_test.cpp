@@ -149,19 +149,27 @@ void RunOnXvfb(const std::string& output) {
   GTEST_SKIP() << "Xvfb could not be started:\n" << run.output;
 }
 
-using MainWindowOnX11 = UiTest;
+// Each test runs in a copy of the test program on Xvfb; there it shows the main window
+// with the focus on the log.
+class MainWindowOnX11 : public UiTest {
+protected:
+  static bool OnX11() { return qEnvironmentVariableIsSet(kOnX11); }
+  void ShowMainOnX11(const TServerKeyboard& keyboard) {
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    ASSERT_TRUE(keyboard.Ready());
+    CreateWindows();
+    ShowMain();
+    main->lstAnalysis->setFocus();
+  }
+};
 
 TEST_F(MainWindowOnX11, KeyCommandsAndMenuShortcutsTakeThePhysicalLatinKeyUnderARussianLayout) {
-  if (!qEnvironmentVariableIsSet(kOnX11)) {
+  if (!OnX11()) {
     RunOnXvfb(folder.PathOf("xvfb-copy.txt"));
     return;
   }
-  ASSERT_EQ(QGuiApplication::platformName(), "xcb");
   TServerKeyboard keyboard;
-  ASSERT_TRUE(keyboard.Ready());
-  CreateWindows();
-  ShowMain();
-  main->lstAnalysis->setFocus();
+  ASSERT_NO_FATAL_FAILURE(ShowMainOnX11(keyboard));
   auto& st = main->State();
   const std::string sorry = "Sorry, no .miz file to repeat :(";
   auto sorries = [&] {
@@ -210,16 +218,12 @@ TEST_F(MainWindowOnX11, KeyCommandsAndMenuShortcutsTakeThePhysicalLatinKeyUnderA
 // Latin layout with letters of its own: Ctrl+Alt on the key where QWERTY has W is a comma
 // there and does nothing, Dvorak's own W key toggles word wrap.
 TEST_F(MainWindowOnX11, WordWrapShortcutIsThePhysicalWUnderHebrewAndDvoraksOwnWUnderDvorak) {
-  if (!qEnvironmentVariableIsSet(kOnX11)) {
+  if (!OnX11()) {
     RunOnXvfb(folder.PathOf("xvfb-copy.txt"));
     return;
   }
-  ASSERT_EQ(QGuiApplication::platformName(), "xcb");
   TServerKeyboard keyboard;
-  ASSERT_TRUE(keyboard.Ready());
-  CreateWindows();
-  ShowMain();
-  main->lstAnalysis->setFocus();
+  ASSERT_NO_FATAL_FAILURE(ShowMainOnX11(keyboard));
   QToolButton* wrap = descr->btnWordWrap;
   // Presses the keys; true when word wrap flipped exactly once (a second flip, by the key
   // handler after the menu, would come within the pause).
