@@ -22,7 +22,9 @@ using TKeymap = std::unique_ptr<xkb_keymap, TKeymapRelease>;
 // Qt names a character key by its (upper-case) character; the keys beyond characters
 // (Escape, F1, the arrows, ...) start at Qt::Key_Escape. Space and the digits are the
 // same keys under every layout that matters here, and stay as they are.
-bool IsCharacter(int key) { return key > Qt::Key_Space && key < Qt::Key_Escape && !(key >= Qt::Key_0 && key <= Qt::Key_9); }
+bool IsCharacter(int key) {
+  return key > Qt::Key_Space && key < Qt::Key_Escape && !(key >= Qt::Key_0 && key <= Qt::Key_9);
+}
 bool IsBeyondLatin1(int key) { return key > 0xff && key < Qt::Key_Escape; }
 
 int LetterKey(xkb_keysym_t sym) {
