@@ -67,9 +67,9 @@ TEST_F(LogList, TextPassesAsUtf8AndClearEmptiesEverything) {
 void Settle() { QCoreApplication::processEvents(QEventLoop::AllEvents, 1000); }
 
 // What the view does for its rows, counted: the paint events of its viewport, the rows
-// their regions cover and the rows their bounding rectangles span, the lines read out of the model (whatever a view does with a row, laying it
-// out, measuring or drawing it, it reads the row's line first), and the model's row
-// insertions and resets.
+// their regions cover and the rows their bounding rectangles span, the lines read out of
+// the model (whatever a view does with a row, laying it out, measuring or drawing it, it
+// reads the row's line first), and the model's row insertions and resets.
 class TRowWork : public QObject {
 public:
   explicit TRowWork(TLogListView& view) : view_(view), linesReadBefore_(view.LogModel()->LinesRead()) {
@@ -103,7 +103,9 @@ protected:
       ++paints;
       const int rowHeight = std::max(1, view_.visualRect(view_.model()->index(0, 0)).height());
       const auto* paint = static_cast<QPaintEvent*>(event);
-      for (const QRect& rect : paint->region()) rowsPainted += (rect.bottom() / rowHeight) - (rect.top() / rowHeight) + 1;
+      for (const QRect& rect : paint->region()) {
+        rowsPainted += (rect.bottom() / rowHeight) - (rect.top() / rowHeight) + 1;
+      }
       rowsSpanned += (paint->rect().bottom() / rowHeight) - (paint->rect().top() / rowHeight) + 1;
     }
     return false;
